@@ -1,0 +1,53 @@
+#include "engine/Log.h"
+
+#include <cstdio>
+
+namespace eng::log {
+namespace {
+
+void printToStderr(const LogLine& line) {
+    std::fprintf(stderr, "[%s] %s\n", levelName(line.level), line.text.c_str());
+}
+
+struct State {
+    Sink sink = printToStderr;
+    std::vector<LogLine> lines;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+}  // namespace
+
+const char* levelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+
+void write(LogLevel level, std::string_view text) {
+    State& s = state();
+    s.lines.push_back({level, std::string(text)});
+    if (s.sink) s.sink(s.lines.back());
+}
+
+void info(std::string_view text) { write(LogLevel::Info, text); }
+void warning(std::string_view text) { write(LogLevel::Warning, text); }
+void error(std::string_view text) { write(LogLevel::Error, text); }
+
+void setSink(Sink sink) { state().sink = std::move(sink); }
+const std::vector<LogLine>& captured() { return state().lines; }
+void clearCaptured() { state().lines.clear(); }
+
+bool contains(std::string_view text, LogLevel level) {
+    for (const LogLine& line : state().lines)
+        if (line.level == level && line.text == text) return true;
+    return false;
+}
+
+}  // namespace eng::log
