@@ -30,6 +30,8 @@ const std::vector<std::string>& openedLinks();
 // The host decides how a link is shown; headless runs only record it.
 using LinkOpener = std::function<void(const std::string&)>;
 void setLinkOpener(LinkOpener opener);
+// Opens addresses with the desktop's opener program.
+LinkOpener desktopLinkOpener();
 
 // A stable identifier of this installation, made once and kept in the data folder.
 std::string deviceUniqueIdentifier();

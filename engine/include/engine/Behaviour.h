@@ -1,0 +1,69 @@
+#pragma once
+// A behaviour: game code attached to a scene object, called by the world.
+//
+// Life cycle, in the order the world calls it:
+//   setUp()          once, when the object is first active in the hierarchy
+//                    (even while the behaviour itself is disabled);
+//   onEnable()       each time the behaviour becomes enabled on an active object;
+//   start()          once, before the behaviour's first update;
+//   update()         every frame while the behaviour is enabled on an active object;
+//   onTapDown()      a tap (touch or mouse) went down on this object's collider,
+//                    ray cast through the main camera;
+//   onTapReleased()  that tap was released over the same collider;
+//   onTriggerEnter() a collider started to overlap this object's trigger, or
+//                    this object's collider started to overlap a trigger;
+//   onDisable()      each time the behaviour stops being enabled on an active object;
+//   onDestroy()      when the behaviour or its object is destroyed, if set up.
+// Tap and trigger calls reach enabled behaviours of active objects only.
+#include "engine/Component.h"
+#include "engine/Routine.h"
+
+namespace eng {
+
+class Collider;
+
+class Behaviour : public Component {
+public:
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // Timed routines owned by this behaviour; see Routine.h.
+    RoutineId startRoutine(Routine routine);
+    void stopRoutine(RoutineId id);
+    void stopAllRoutines();
+
+    virtual void setUp() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void onTapDown() {}
+    virtual void onTapReleased() {}
+    virtual void onTriggerEnter(Collider& /*other*/) {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+
+private:
+    friend class World;
+    bool enabled_ = true;
+    bool setUpDone_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // onEnable ran without a matching onDisable
+};
+
+// Calls fn on each enabled, set-up behaviour of an active object, as the world
+// does for taps and triggers. A call may add components; they are reached too.
+template <typename Fn>
+void forEachLiveBehaviour(SceneObject& object, Fn fn);
+
+}  // namespace eng
+
+#include "engine/SceneObject.h"
+
+template <typename Fn>
+void eng::forEachLiveBehaviour(SceneObject& object, Fn fn) {
+    for (std::size_t i = 0; i < object.components().size(); ++i) {
+        auto* b = dynamic_cast<Behaviour*>(object.components()[i].get());
+        if (b && b->isActiveAndEnabled() && !b->destroyPending()) fn(*b);
+    }
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The classes a scene file may name: components (behaviours and the engine's
+// own parts) and shared records, each with its settable fields.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/Fields.h"
+
+namespace eng {
+
+class Component;
+
+struct ClassInfo {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::vector<FieldInfo> fields;
+    // Components: makes one and gives the address its fields are read through.
+    std::function<std::unique_ptr<Component>()> createComponent;
+    std::function<void*(Component*)> fieldsOf;
+    // Records: makes one, owned through the deleter.
+    std::function<std::shared_ptr<void>()> createRecord;
+
+    const FieldInfo* field(std::string_view fieldName) const;
+    bool isRecord() const { return static_cast<bool>(createRecord); }
+};
+
+class ClassRegistry {
+public:
+    // The one registry of the run; the engine's classes are in it from the start.
+    static ClassRegistry& instance();
+
+    template <typename T>
+    void addComponent() {
+        ClassInfo info;
+        info.name = T::kClassName;
+        info.type = typeid(T);
+        FieldList<T> list(info.fields);
+        T::describeFields(list);
+        info.createComponent = [] { return std::unique_ptr<Component>(new T()); };
+        info.fieldsOf = [](Component* c) -> void* { return static_cast<T*>(c); };
+        add(std::move(info));
+    }
+
+    template <typename R>
+    void addRecord() {
+        ClassInfo info;
+        info.name = R::kRecordClass;
+        info.type = typeid(R);
+        FieldList<R> list(info.fields);
+        R::describeFields(list);
+        info.createRecord = [] { return std::shared_ptr<void>(std::make_shared<R>()); };
+        add(std::move(info));
+    }
+
+    const ClassInfo* find(std::string_view name) const;
+    const ClassInfo* find(std::type_index type) const;
+    std::vector<std::string> names() const;
+
+private:
+    ClassRegistry();
+    void add(ClassInfo info);
+    std::map<std::string, ClassInfo, std::less<>> byName_;
+};
+
+// Registers the engine's own component classes; the registry calls it once.
+void registerEngineClasses(ClassRegistry& registry);
+
+}  // namespace eng

@@ -1,0 +1,27 @@
+#include "engine/Behaviour.h"
+
+#include "engine/World.h"
+
+namespace eng {
+
+void Behaviour::setEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    world().behaviourEnabledChanged(*this);
+}
+
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && setUpDone_ && object().activeInHierarchy();
+}
+
+RoutineId Behaviour::startRoutine(Routine routine) {
+    World& w = world();
+    // A switched-off object runs no routines.
+    if (!object().activeInHierarchy()) return {};
+    return w.routines().start(id(), std::move(routine), w.time().time, w.time().frameCount);
+}
+
+void Behaviour::stopRoutine(RoutineId routineId) { world().routines().stop(routineId); }
+void Behaviour::stopAllRoutines() { world().routines().stopOwnedBy(id()); }
+
+}  // namespace eng

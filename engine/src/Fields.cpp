@@ -1,0 +1,91 @@
+#include "engine/Fields.h"
+
+#include <cstdio>
+
+#include "engine/Component.h"
+#include "engine/SceneObject.h"
+
+namespace eng {
+
+std::string detail::jsonKind(const FieldJson& j) {
+    switch (j.type()) {
+        case FieldJson::value_t::null: return "null";
+        case FieldJson::value_t::boolean: return "a boolean";
+        case FieldJson::value_t::string: return "a string";
+        case FieldJson::value_t::array: return "a list";
+        case FieldJson::value_t::object: return "an object";
+        case FieldJson::value_t::number_float: return "a number";
+        default: return "an integer";
+    }
+}
+
+std::string detail::readFloats(const FieldJson& j, float* out, int n, const char* what) {
+    if (!j.is_array() || j.size() != static_cast<std::size_t>(n))
+        return std::string("expected ") + what + ", found " + jsonKind(j);
+    for (int i = 0; i < n; ++i) {
+        if (!j[static_cast<std::size_t>(i)].is_number()) return std::string("expected ") + what + " of numbers";
+        out[i] = j[static_cast<std::size_t>(i)].get<float>();
+    }
+    return {};
+}
+
+static int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::string FieldValue<Color>::read(const FieldJson& j, Color& out, FieldContext&) {
+    if (j.is_string()) {
+        const std::string s = j.get<std::string>();
+        if ((s.size() == 7 || s.size() == 9) && s[0] == '#') {
+            float c[4] = {1, 1, 1, 1};
+            bool ok = true;
+            for (std::size_t i = 0; i + 1 < s.size(); i += 2) {
+                int hi = hexDigit(s[i + 1]), lo = hexDigit(s[i + 2]);
+                if (hi < 0 || lo < 0) ok = false;
+                c[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
+            }
+            if (ok) {
+                out = {c[0], c[1], c[2], c[3]};
+                return {};
+            }
+        }
+        return "expected a colour \"#rrggbb\" or \"#rrggbbaa\", found \"" + s + "\"";
+    }
+    if (j.is_array() && j.size() == 3) {
+        out.a = 1;
+        return detail::readFloats(j, &out.r, 3, "[r, g, b]");
+    }
+    return detail::readFloats(j, &out.r, 4, "a colour [r, g, b, a]");
+}
+
+std::string readObjectRef(const FieldJson& j, Ref<SceneObject>& out, FieldContext& ctx) {
+    if (j.is_null()) {
+        out.reset();
+        return {};
+    }
+    if (!j.is_string()) return "expected an object path, found " + detail::jsonKind(j);
+    ctx.referObject(j.get<std::string>(), "an object", [&out](SceneObject* o) {
+        out = Ref<SceneObject>(o);
+        return true;
+    });
+    return {};
+}
+
+std::string readComponentRef(const FieldJson& j, std::string wanted,
+                             std::function<bool(SceneObject*)> assign, FieldContext& ctx) {
+    if (j.is_null()) return {};
+    if (!j.is_string()) return "expected the path of an object with a " + wanted + ", found " + detail::jsonKind(j);
+    ctx.referObject(j.get<std::string>(), "a " + wanted, std::move(assign));
+    return {};
+}
+
+Component* firstComponent(SceneObject* object, bool (*matches)(Component*)) {
+    for (const auto& c : object->components())
+        if (matches(c.get())) return c.get();
+    return nullptr;
+}
+
+}  // namespace eng
