@@ -9,6 +9,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/ClassValues.h"
 #include "engine/Fields.h"
 
 namespace eng {
@@ -43,6 +44,8 @@ public:
         T::describeFields(list);
         info.createComponent = [] { return std::unique_ptr<Component>(new T()); };
         info.fieldsOf = [](Component* c) -> void* { return static_cast<T*>(c); };
+        if constexpr (requires { T::describeClassValues(ClassValues::instance()); })
+            T::describeClassValues(ClassValues::instance());
         add(std::move(info));
     }
 

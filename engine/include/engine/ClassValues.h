@@ -1,0 +1,97 @@
+#pragma once
+// Class-wide values by name ("PlayerController.inFocus"), so the runner's
+// scripts and tests can read and set them as text. A class lists them once,
+// beside their declarations:
+//
+//     static inline int inFocus = 0;
+//     static inline bool playerClickOn = true;
+//     EQ_CLASS_VALUES(PlayerController, inFocus, playerClickOn)
+//
+// and registering the class (ClassRegistry::addComponent) registers its values.
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Fields.h"
+#include "engine/Math.h"
+
+namespace eng {
+
+namespace detail {
+inline std::string valueText(bool v) { return v ? "true" : "false"; }
+inline std::string valueText(int v) { return std::to_string(v); }
+inline std::string valueText(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
+    return buf;
+}
+inline std::string valueText(const std::string& v) { return v; }
+inline std::string valueText(Vec3 v) { return valueText(v.x) + "," + valueText(v.y) + "," + valueText(v.z); }
+template <typename T, std::size_t N>
+std::string valueText(const std::array<T, N>& a) {
+    std::string out;
+    for (std::size_t i = 0; i < N; ++i) out += (i ? "," : "") + valueText(a[i]);
+    return out;
+}
+
+inline bool parseValue(std::string_view s, bool& out) {
+    if (s == "true" || s == "1") return out = true, true;
+    if (s == "false" || s == "0") return out = false, true;
+    return false;
+}
+inline bool parseValue(std::string_view s, int& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+inline bool parseValue(std::string_view s, float& out) {
+    std::string copy(s);
+    char* end = nullptr;
+    out = std::strtof(copy.c_str(), &end);
+    return !copy.empty() && end == copy.c_str() + copy.size();
+}
+inline bool parseValue(std::string_view s, std::string& out) { return out = std::string(s), true; }
+template <typename T>
+bool parseValue(std::string_view, T&) { return false; }  // read-only kinds
+}  // namespace detail
+
+class ClassValues {
+public:
+    static ClassValues& instance();
+
+    template <typename T>
+    void add(std::string name, T* value) {
+        entries_[std::move(name)] = {
+            [value] { return detail::valueText(*value); },
+            [value](std::string_view text) { return detail::parseValue(text, *value); }};
+    }
+
+    // The value as text, or nothing for an unknown name.
+    std::optional<std::string> read(std::string_view name) const;
+    // False for an unknown name or text that is not a value of its type.
+    bool write(std::string_view name, std::string_view text) const;
+    std::vector<std::string> names() const;
+
+private:
+    struct Entry {
+        std::function<std::string()> read;
+        std::function<bool(std::string_view)> write;
+    };
+    std::map<std::string, Entry, std::less<>> entries_;
+};
+
+}  // namespace eng
+
+#define EQ_CLASS_VALUE_ENTRY_(v) values.add(prefix_ + #v, &Self_::v);
+#define EQ_CLASS_VALUES(Class, ...)                               \
+    static void describeClassValues(::eng::ClassValues& values) { \
+        using Self_ = Class;                                      \
+        const std::string prefix_ = #Class ".";                   \
+        EQ_FOR_EACH_(EQ_CLASS_VALUE_ENTRY_, __VA_ARGS__)          \
+    }
