@@ -1,5 +1,6 @@
 #include "engine/Fields.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/Component.h"
@@ -79,6 +80,17 @@ std::string readComponentRef(const FieldJson& j, std::string wanted,
     if (j.is_null()) return {};
     if (!j.is_string()) return "expected the path of an object with a " + wanted + ", found " + detail::jsonKind(j);
     ctx.referObject(j.get<std::string>(), "a " + wanted, std::move(assign));
+    return {};
+}
+
+std::string detail::readFieldObject(const FieldJson& j, void* object, const std::vector<FieldInfo>& fields,
+                                    FieldContext& ctx) {
+    if (!j.is_object()) return "expected an object, found " + jsonKind(j);
+    for (const auto& [key, value] : j.items()) {
+        auto it = std::find_if(fields.begin(), fields.end(), [&](const FieldInfo& f) { return f.name == key; });
+        if (it == fields.end()) return "unknown key \"" + key + "\"";
+        if (std::string err = it->read(object, value, ctx); !err.empty()) return "\"" + key + "\": " + err;
+    }
     return {};
 }
 

@@ -229,6 +229,31 @@ private:
     std::vector<FieldInfo>& out_;
 };
 
+namespace detail {
+template <typename T, typename = void>
+struct HasFields : std::false_type {};
+template <typename T>
+struct HasFields<T, std::void_t<decltype(T::kClassName)>> : std::true_type {};
+std::string readFieldObject(const FieldJson& j, void* object, const std::vector<FieldInfo>& fields,
+                            FieldContext& ctx);
+}  // namespace detail
+
+// A plain struct with its own EQ_FIELDS (a material in a renderer's list) is
+// written as an object, key by key; keys left out keep their defaults.
+template <typename T>
+struct FieldValue<T, std::enable_if_t<detail::HasFields<T>::value && !detail::IsRecord<T>::value &&
+                                      !std::is_base_of_v<Entity, T>>> {
+    static std::string read(const FieldJson& j, T& out, FieldContext& ctx) {
+        static const std::vector<FieldInfo> fields = [] {
+            std::vector<FieldInfo> list;
+            FieldList<T> adder(list);
+            T::describeFields(adder);
+            return list;
+        }();
+        return detail::readFieldObject(j, &out, fields, ctx);
+    }
+};
+
 }  // namespace eng
 
 // Argument-list iteration for EQ_FIELDS (up to 256 names).
