@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <bit>
 #include <cstdio>
 #include <fstream>
@@ -11,6 +15,8 @@
 #include "engine/App.h"
 #include "game/save/BinaryFormatter.h"
 #include "game/save/RecordSchema.h"
+
+extern char** environ;
 
 namespace savetest {
 namespace {
@@ -105,6 +111,120 @@ game::SaveData sampleSave(int objects, int items) {
     }
     for (int i = 0; i < items; ++i) s.inventoryObjects.push_back({"Item " + std::to_string(i)});
     return s;
+}
+
+std::vector<std::pair<std::string, game::LoadedRecord>> sampleRecords() {
+    std::vector<std::pair<std::string, game::LoadedRecord>> records;
+    records.emplace_back("empty", game::SaveData{});
+    records.emplace_back("typical", sampleSave(12, 5));
+    records.emplace_back("benchmark", sampleSave(200, 8));
+    records.emplace_back("nulls-255", sampleSave(1, 257));
+    records.emplace_back("nulls-256", sampleSave(0, 256));
+
+    game::SaveData text;
+    text.objects.push_back({std::string(20000, 'x'), "ключ 🔑 é€ 鍵", {1, 2, 3, 4}, true, false});
+    text.objects.push_back({"", "", {}, false, false});
+    text.inventoryObjects.push_back({std::string(200, 'y')});  // a two-byte length
+    text.inventoryObjects.push_back({"Schlüssel"});
+    records.emplace_back("strings", text);
+
+    game::SaveData floats;
+    floats.objects.push_back({"a", "b", {floatBits(0x80000000), floatBits(0x7fc00001), floatBits(0xff800000),
+                                         floatBits(0x00000001)}, true, true});
+    floats.objects.push_back({"c", "d", {floatBits(0x7f7fffff), floatBits(0x7f800000), floatBits(0xffc12345),
+                                         floatBits(0x3f800000)}, false, true});
+    records.emplace_back("special-floats", floats);
+
+    game::ScriptData script;
+    std::int32_t value = -6;
+    for (const auto& m : game::schema::kScriptDataMembers) script.*m.field = value++ * 1000;
+    script.chapterOpen = INT32_MAX;
+    script.reviewDone = INT32_MIN;
+    records.emplace_back("script", script);
+    records.emplace_back("script-zero", game::ScriptData{});
+    return records;
+}
+
+Bytes oddOrderFile() {
+    using M = NrbfBuilder::Member;
+    // Far from the others; not near 2^31 - 1, where the standard formatter itself
+    // fails, nor so high that it sizes its tables by it.
+    constexpr std::int32_t kHighId = 9000017;
+    const std::string game = "Emberquay, Version=1.2.3.4, Culture=neutral, PublicKeyToken=null";
+    const std::string list = "System.Collections.Generic.List`1[[";
+    NrbfBuilder b;
+    b.header(1000);
+    b.library(7, game);
+    // Arrays before the lists that hold them; one null alone, a long run of nulls.
+    b.classArray(60, 300, "InventoryData", 7).ref(501).ref(502).nulls(298);
+    b.classArray(50, 3, "ObjectData", 7).ref(400).ref(kHighId).null();
+    // The engine's library just before the first record that names it.
+    b.library(9, "EmberquayEngine, Version=5.0.0.0, Culture=neutral, PublicKeyToken=null");
+    b.classRecord(kHighId, "ObjectData",
+                  {M{"collider", 0, 1}, M{"active", 0, 1}, M{"rotation", 4, 0, "EmberquayEngine.Quaternion", 9},
+                   M{"id", 1}, M{"name", 1}},
+                  7);
+    b.u8(1).u8(0);
+    b.classRecord(-5, "EmberquayEngine.Quaternion", {M{"w", 0, 11}, M{"z", 0, 11}, M{"y", 0, 11}, M{"x", 0, 11}}, 9);
+    b.f32(4).f32(3).f32(2).f32(1);
+    b.string(300, "second").string(301, "Lamp");
+    // Metadata reused, also from the inline value's negative id; a reference to a
+    // string that comes later.
+    b.classWithId(400, kHighId).u8(0).u8(1).classWithId(-7, -5).f32(-1).f32(-0.5f).f32(0.25f).f32(0.5f);
+    b.ref(301).ref(888);
+    b.classRecord(1000, "SaveData",
+                  {M{"inventoryObjects", 3, 0, list + "InventoryData, " + game + "]]"},
+                   M{"objects", 3, 0, list + "ObjectData, " + game + "]]"}},
+                  7);
+    b.ref(20).ref(10);
+    b.classRecord(10, list + "ObjectData, " + game + "]]",
+                  {M{"_version", 0, 8}, M{"_size", 0, 8}, M{"_items", 4, 0, "ObjectData[]", 7}}, 0);
+    b.i32(9).i32(2).ref(50);
+    b.classRecord(20, list + "InventoryData, " + game + "]]",
+                  {M{"_size", 0, 8}, M{"_items", 4, 0, "InventoryData[]", 7}, M{"_version", 0, 8}}, 0);
+    b.i32(2).ref(60).i32(0);
+    b.classRecord(501, "InventoryData", {M{"name", 1}}, 7).string(888, "Key");
+    b.classWithId(502, 501).ref(300);
+    b.end();
+    return b.bytes;
+}
+
+game::SaveData oddOrderRecord() {
+    game::SaveData s;
+    s.objects.push_back({"Key", "Lamp", {0.5f, 0.25f, -0.5f, -1}, true, false});
+    s.objects.push_back({"Lamp", "second", {1, 2, 3, 4}, false, true});
+    s.inventoryObjects = {{"Key"}, {"second"}};
+    return s;
+}
+
+ProgramRun runProgram(const std::vector<std::string>& argv) {
+    const std::filesystem::path base =
+        std::filesystem::temp_directory_path() / ("eq-run-" + std::to_string(::getpid()) + "-" +
+                                                  std::to_string(std::random_device()()));
+    const std::string outPath = base.string() + ".out", errPath = base.string() + ".err";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    ProgramRun run;
+    const int spawned = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        ADD_FAILURE() << "could not start " << argv[0];
+        return run;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = readText(outPath);
+    run.err = readText(errPath);
+    std::filesystem::remove(outPath);
+    std::filesystem::remove(errPath);
+    return run;
 }
 
 TempDataFolder::TempDataFolder() : previous_(eng::app::persistentDataPath()) {

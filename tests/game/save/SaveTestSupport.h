@@ -34,6 +34,25 @@ float floatBits(std::uint32_t bits);
 // A record of n objects and m items, built the way the game's save step builds one.
 game::SaveData sampleSave(int objects, int items);
 
+// Records that cover the format's corners: empty and long lists, runs of nulls,
+// long and non-ASCII strings, special floats, extreme integers.
+std::vector<std::pair<std::string, game::LoadedRecord>> sampleRecords();
+
+// A valid file written the way no formatter of ours writes it: sparse ids, the
+// root last, members in reverse order, forward references, shared strings,
+// metadata reused from an inline value, other library versions. oddOrderRecord
+// is what it holds.
+Bytes oddOrderFile();
+game::SaveData oddOrderRecord();
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+// Runs a program directly (no shell) and collects its output.
+ProgramRun runProgram(const std::vector<std::string>& argv);
+
 // A fresh folder as the persistent data folder, removed afterwards.
 class TempDataFolder {
 public:
