@@ -17,7 +17,7 @@ TEST(NrbfCodec, EveryRecordReadsBackBitForBit) {
 }
 
 TEST(NrbfCodec, ReadsAnyValidNumberingAndMemberOrder) {
-    EXPECT_EQ(dump(read(oddOrderFile())), dump(game::LoadedRecord(oddOrderRecord())));
+    EXPECT_EQ(dump(read(oddOrderFile())), dump(oddOrderRecord()));
 }
 
 // A record the reader would refuse is never written, so a save cannot succeed
@@ -36,7 +36,7 @@ TEST(NrbfCodec, WriterRefusesWhatCouldNotBeReadBack) {
     }
     game::SaveData longest;
     longest.inventoryObjects.push_back({std::string(65536, 'a')});
-    EXPECT_EQ(dump(read(write(longest))), dump(game::LoadedRecord(longest)));
+    EXPECT_EQ(dump(read(write(longest))), dump(longest));
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST_F(PeerTest, PeerReadsWhatWeWriteWithEveryMemberEqual) {
     const std::filesystem::path odd = folder.path() / "odd-order.save";
     writeFile(odd, oddOrderFile());
     args.push_back(odd.string());
-    expected[odd.string()] = dump(game::LoadedRecord(oddOrderRecord()));
+    expected[odd.string()] = dump(oddOrderRecord());
 
     const ProgramRun run = peer(args);
     ASSERT_EQ(run.exitCode, 0) << run.err;

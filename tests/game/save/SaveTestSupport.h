@@ -16,6 +16,8 @@ using Bytes = std::vector<std::uint8_t>;
 // The record as text, in the peer's dump format: strings as hex of their UTF-8
 // bytes, floats as hex of their bits, so equal dumps mean bit-equal records.
 std::string dump(const game::LoadedRecord& record);
+inline std::string dump(const game::SaveData& data) { return dump(game::LoadedRecord(data)); }
+inline std::string dump(const game::ScriptData& data) { return dump(game::LoadedRecord(data)); }
 // The dump, or "ERROR <reason> at <offset>".
 std::string dump(const game::NrbfReader::Result& result);
 
