@@ -11,7 +11,7 @@ namespace eng {
 Camera* Rendering::mainCamera() const {
     for (Camera* c : cameras_)
         if (c->enabled && c->object().activeInHierarchy() && c->object().compareTag(kMainCameraTag) &&
-            !c->destroyPending())
+            !c->destroyPending() && !c->object().destroyPending())
             return c;
     return nullptr;
 }

@@ -1,5 +1,6 @@
 #include "engine/RigidBody.h"
 
+#include <cstdio>
 #include <string>
 
 #include "engine/Log.h"
@@ -12,8 +13,10 @@ namespace eng {
 void RigidBody::addForce(Vec3 force, ForceMode mode) {
     const bool byMass = mode == ForceMode::Force || mode == ForceMode::Impulse;
     if (byMass && !(mass > 0)) {
-        log::error("RigidBody on " + object().path() + ": mass must be above 0, found " +
-                   std::to_string(mass) + "; the force is ignored");
+        char found[32];
+        std::snprintf(found, sizeof found, "%g", static_cast<double>(mass));
+        log::error("RigidBody on " + object().path() + ": mass must be above 0, found " + found +
+                   "; the force is ignored");
         return;
     }
     switch (mode) {

@@ -22,6 +22,7 @@ struct Material {
     Color color;                   // main colour, alpha for see-through; default white
     Color emission{0, 0, 0, 1};    // colour the surface gives off by itself; default black
     EQ_FIELDS(Material, color, emission)
+    friend bool operator==(const Material&, const Material&) = default;
 };
 
 class Renderer : public Component {

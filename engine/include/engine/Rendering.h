@@ -19,7 +19,8 @@ public:
                                                                    "High", "Very High", "Ultra"};
 
     // The first camera, in creation order, that is enabled, on an object active
-    // in the hierarchy and tagged kMainCameraTag; null when there is none.
+    // in the hierarchy and tagged kMainCameraTag, and not being destroyed; null
+    // when there is none.
     Camera* mainCamera() const;
 
     // Every camera, renderer and light, in creation order, drawn or not.
