@@ -169,14 +169,15 @@ std::optional<RaycastHit> Physics::raycast(const Ray& ray, float maxDistance) co
 }
 
 void Physics::step(float deltaTime) {
-    // Everything a moving body can run into stays put during the step.
-    std::vector<ColliderShape> obstacles;
-    for (Collider* c : colliders_)
-        if (c->counts() && !c->isTrigger && !hasMovingBody(c->object())) obstacles.push_back(c->worldShape());
-    for (RigidBody* body : bodies_) {
-        if (body->moving()) moveBody(*body, deltaTime, obstacles);
-        body->pendingAcceleration_ = {};
+    if (std::any_of(bodies_.begin(), bodies_.end(), [](RigidBody* b) { return b->moving(); })) {
+        // Everything a moving body can run into stays put during the step.
+        std::vector<ColliderShape> obstacles;
+        for (Collider* c : colliders_)
+            if (c->counts() && !c->isTrigger && !hasMovingBody(c->object())) obstacles.push_back(c->worldShape());
+        for (RigidBody* body : bodies_)
+            if (body->moving()) moveBody(*body, deltaTime, obstacles);
     }
+    for (RigidBody* body : bodies_) body->pendingAcceleration_ = {};
     reportTriggerEntries();
 }
 

@@ -243,7 +243,7 @@ TEST_F(TriggerEntries, ATweenMovedBlockWithNoBodyEntersCellTriggers) {
     EXPECT_EQ(seen, (std::vector<std::string>{"Block < Position 2", "Block < Position 3"}));
 }
 
-TEST_F(TriggerEntries, CallsThatSwitchThingsOffAreRespected) {
+TEST_F(TriggerEntries, CallsThatSwitchThingsOffAreHonoured) {
     // The cell switches the second ball off when the first arrives, and
     // switches itself off on the second entry: nobody hears of a switched-off side.
     struct Picky : Behaviour {

@@ -36,6 +36,15 @@ public:
     static constexpr int kMaxSubSteps = 32;
 
     // One frame: bodies move, then trigger entries are reported.
+    //
+    // An entry is reported when two counting colliders of different objects,
+    // at least one of them a trigger, start to overlap: in the first step in
+    // which they overlap, including a scene's first step for shapes placed
+    // overlapping. Neither needs a rigid body, so objects moved by tweens or by
+    // code enter triggers too. The behaviours of both objects are told, the
+    // trigger's side first, each getting the other collider. An overlap that
+    // lasts is reported once; leaving and coming back, or a side switched off
+    // and on again, is a new entry.
     void step(float deltaTime);
 
     // The nearest hit of the ray among the colliders that count, within
