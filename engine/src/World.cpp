@@ -213,6 +213,7 @@ void World::step(float deltaTime) {
     time_.deltaTime = deltaTime * time_.timeScale;
     time_.time += time_.deltaTime;
     ++time_.frameCount;
+    audio_->step(time_.deltaTime);
     // 2. Input and taps.
     input_->beginFrame();
     ui_->dispatch(*input_);

@@ -15,6 +15,8 @@
 //   onDisable()      each time the behaviour stops being enabled on an active object;
 //   onDestroy()      when the behaviour or its object is destroyed, if set up.
 // Tap and trigger calls reach enabled behaviours of active objects only.
+#include <string_view>
+
 #include "engine/Component.h"
 #include "engine/Routine.h"
 
@@ -42,6 +44,12 @@ public:
     virtual void onTriggerEnter(Collider& /*other*/) {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
+
+    // Operations that interface widgets call by name (a button's or slider's
+    // binding in a scene file). A class that offers some overrides this: it runs
+    // the named operation and returns true, and passes names it does not know to
+    // its base class. value is the slider's new value, 0 from a button.
+    virtual bool invoke(std::string_view /*operation*/, float /*value*/) { return false; }
 
 private:
     friend class World;

@@ -1,16 +1,67 @@
 #pragma once
-// Interface widgets: a canvas of anchored rectangles with images, buttons and text.
-// (First cut: the parts the world's frame step calls. To be completed.)
+// The interface event system: which widget is under a screen point, presses of
+// buttons and drags of sliders from touches and the mouse.
+//
+// An element is a widget (an object with a UiRect on an active canvas, active
+// in the hierarchy) that catches taps: it carries an enabled raycast-target
+// Image or Text, or a Button or Slider. Where elements overlap, the one drawn
+// on top (see Canvas.h for the order) takes the tap, and nothing below it does.
+#include <string>
+#include <vector>
+
 #include "engine/Input.h"
+#include "engine/Ref.h"
 
 namespace eng {
 
+class Button;
+class Canvas;
+class SceneObject;
+class Selectable;
+
+struct PressResult {
+    bool pressed = false;
+    std::string reason;  // why the button could not be pressed, when it was not
+};
+
 class Interface {
 public:
-    // Presses buttons from this frame's taps.
+    // Presses buttons and moves sliders from this frame's touches and mouse
+    // button 0; the world calls it once a frame, right after applying input.
     void dispatch(const Input& input);
-    // Whether an interface element that takes taps is under the screen point.
+
+    // Whether an element is under the screen point.
     bool pointerOverElement(Vec2 screenPoint) const;
+    // The object of the topmost element under the point; null when none.
+    SceneObject* elementAt(Vec2 screenPoint) const;
+    // The selectable that a tap at the point reaches: the nearest one on the
+    // topmost element's object or its ancestors; null when none.
+    Selectable* selectableAt(Vec2 screenPoint) const;
+
+    // Presses the button as a player tapping its centre would: it must be
+    // active, interactable, on screen and not covered there by another element.
+    // Scripted runs use it; the centre is button's UiRect screenRect().center().
+    PressResult press(Button& button);
+
+    // Every canvas, in creation order, active or not.
+    const std::vector<Canvas*>& canvases() const { return canvases_; }
+
+private:
+    friend class Canvas;
+    void add(Canvas& canvas) { canvases_.push_back(&canvas); }
+    void remove(Canvas& canvas) { std::erase(canvases_, &canvas); }
+
+    void down(int pointer, Vec2 point);
+    void drag(int pointer, Vec2 point);
+    void up(int pointer, Vec2 point, bool released);
+
+    std::vector<Canvas*> canvases_;
+    // The selectable each held pointer (touch id, or -1 for the mouse) went down on.
+    struct Held {
+        int pointer;
+        Ref<Selectable> target;
+    };
+    std::vector<Held> held_;
 };
 
 }  // namespace eng

@@ -3,7 +3,7 @@
 // the frame step that calls them in a fixed order.
 //
 // One frame, as step() runs it:
-//   1. game time advances by the frame's length;
+//   1. game time advances by the frame's length, and playing audio sources with it;
 //   2. taps that went down or were released on colliders reach their behaviours;
 //   3. physics moves rigid bodies and reports trigger entries;
 //   4. behaviours that have not started yet start;

@@ -1,0 +1,21 @@
+#pragma once
+// An interface button: pressed when a pointer goes down on it and is released
+// over it, it calls its bound operation.
+#include "engine/OperationBinding.h"
+#include "engine/Selectable.h"
+
+namespace eng {
+
+class Button : public Selectable {
+public:
+    OperationBinding onClick;  // what a press calls; default nothing
+    EQ_FIELDS_EXTENDING(Button, Selectable, onClick)
+
+    // Runs the bound operation now; the error text, empty on success.
+    std::string click();
+
+protected:
+    void pointerUp(bool over) override;
+};
+
+}  // namespace eng
