@@ -1,0 +1,90 @@
+// eq_validate [content-folder]: checks every record file, template and scene of
+// the game's content without playing it. Prints each problem and exits 1 when
+// there is any; otherwise prints a one-line summary and exits 0.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/ClassRegistry.h"
+#include "engine/Log.h"
+#include "engine/RecordStore.h"
+#include "engine/SceneFile.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The JSON files under one subfolder, as paths relative to the content folder.
+std::vector<std::string> jsonFiles(const fs::path& root, const std::string& folder) {
+    std::vector<std::string> out;
+    if (!fs::is_directory(root / folder)) return out;
+    for (const auto& entry : fs::recursive_directory_iterator(root / folder))
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            out.push_back(entry.path().lexically_relative(root).generic_string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::string count(std::size_t n, const char* what) {
+    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+}
+
+std::string withoutFolderAndExtension(const std::string& relative, const std::string& folder) {
+    return relative.substr(folder.size() + 1, relative.size() - folder.size() - 1 - 5);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const fs::path root = argc > 1 ? argv[1] : "content";
+    if (argc > 2 || !fs::is_directory(root)) {
+        std::fprintf(stderr, "usage: eq_validate [content-folder]   (no folder %s)\n", root.string().c_str());
+        return 1;
+    }
+
+    // The engine's classes are registered from the start. The game's behaviour
+    // and record classes go here: once the game library exists, call
+    // game::registerGameClasses(eng::ClassRegistry::instance()) and link eq_game.
+
+    std::vector<std::string> messages;
+    const eng::ContentReport report = [&messages](const std::string& m) { messages.push_back(m); };
+    // Anything the engine itself logs as an error while building counts too.
+    eng::log::setSink([&messages](const eng::LogLine& line) {
+        if (line.level == eng::LogLevel::Error) messages.push_back(line.text);
+    });
+
+    eng::World world;
+    const eng::ContentFolder content(root);
+    eng::RecordStore records(content, report);
+
+    const std::vector<std::string> recordFiles = jsonFiles(root, "records");
+    for (const std::string& file : recordFiles) records.readFile(withoutFolderAndExtension(file, "records"));
+
+    const std::vector<std::string> prefabs = jsonFiles(root, "prefabs");
+    for (const std::string& file : prefabs)
+        eng::SceneFile::checkPrefab(world, records, withoutFolderAndExtension(file, "prefabs"), report);
+
+    // Every scene under scenes/, and any the build list names elsewhere.
+    const std::vector<std::string> buildList = eng::SceneManager::readBuildList(content, report);
+    std::vector<std::string> scenes = jsonFiles(root, "scenes");
+    for (const std::string& file : buildList)
+        if (!file.empty() && fs::is_regular_file(root / file) &&
+            std::find(scenes.begin(), scenes.end(), file) == scenes.end())
+            scenes.push_back(file);
+    for (const std::string& file : scenes) eng::SceneFile::checkScene(world, records, file, report);
+
+    for (const std::string& m : messages) std::printf("%s\n", m.c_str());
+    if (!messages.empty()) {
+        std::printf("%s in %s\n", count(messages.size(), "problem").c_str(), root.string().c_str());
+        return 1;
+    }
+    std::printf("%s: %s (%zu in the build list), %s, %s in %s: no problems\n", root.string().c_str(),
+                count(scenes.size(), "scene").c_str(), buildList.size(), count(prefabs.size(), "prefab").c_str(),
+                count(records.size(), "record").c_str(), count(recordFiles.size(), "file").c_str());
+    return 0;
+}
