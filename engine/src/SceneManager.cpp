@@ -112,7 +112,8 @@ bool SceneManager::advance(SceneLoadOperation& op) {
         op.file_ = std::make_unique<SceneFile>(*records_, logError);
         if (!op.file_->read(scenes_[static_cast<std::size_t>(op.scene_)].file)) return false;
     } else {
-        op.file_->expandNext();
+        const std::size_t share = (op.file_->objectCount() + kExpandFrames - 1) / kExpandFrames;
+        for (std::size_t i = 0; i < share && op.file_->expandNext(); ++i) {}
     }
     const auto total = static_cast<float>(1 + op.file_->objectCount());
     const auto done = static_cast<float>(1 + op.file_->expandedCount());

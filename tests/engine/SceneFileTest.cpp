@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -165,8 +166,11 @@ TEST_F(SceneFileTest, TemplatesAreInstancedWithOverrides) {
 class SceneFileErrorTest : public SceneFileTest {
 protected:
     void SetUp() override {
-        root = std::filesystem::path(::testing::TempDir()) / "scene-file-errors" / "content";
-        std::filesystem::remove_all(root);
+        // Own folder per test and process: ctest runs tests side by side.
+        folder = std::filesystem::path(::testing::TempDir()) /
+                 ("scene-file-errors-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = folder / "content";
         write("records/items.json", R"({"class": "ProbeItem", "records": {"Key": {"name": "Key"}}})");
         write("records/broken.json", R"({"class": "ProbeItem", "records": {"Key": {"solName": 4}}})");
         write("prefabs/Box.json", R"({"name": "Box", "children": [{"name": "Lid"}]})");
@@ -175,10 +179,12 @@ protected:
         write("prefabs/LoopA.json", R"({"name": "LoopA", "children": [{"prefab": "LoopB"}]})");
         write("prefabs/LoopB.json", R"({"name": "LoopB", "children": [{"prefab": "LoopA"}]})");
     }
+    void TearDown() override { std::filesystem::remove_all(folder); }
     void write(const std::string& relative, const std::string& text) {
         std::filesystem::create_directories((root / relative).parent_path());
         std::ofstream(root / relative) << text;
     }
+    std::filesystem::path folder;
     std::filesystem::path root;
 };
 

@@ -9,13 +9,15 @@
 // load() and loadAsync() only ask: the work happens in the world's frame step 8,
 // so a scene is never torn down in the middle of a behaviour's call. A load goes
 // in stages, one a frame: the scene file is read, then its templates are
-// expanded one top-level object at a time, while progress climbs to 0.9. There it
-// waits until allowSceneActivation is true; activation then destroys the old
-// scene's objects (all but those kept across loads), creates the new scene's
-// objects in one load batch, so every behaviour is set up before any starts,
-// and ends the operation with progress 1. load() does every stage in one step.
-// Loads are worked on one at a time, in the order asked; a scene that cannot be
-// read logs why, its operation ends, and the old scene stays.
+// expanded, a share of the top-level objects each frame, while progress climbs
+// to 0.9. There it waits until allowSceneActivation is true; activation then
+// destroys the old scene's objects (all but those kept across loads), creates
+// the new scene's objects in one load batch, so every behaviour is set up before
+// any starts, and ends the operation with progress 1. load() does every stage in
+// one step. Loads are worked on one at a time, in the order asked; a scene that
+// cannot be read logs why, its operation ends, and the old scene stays.
+//
+// A host asks for load(0) before its first frame: the menu is there after it.
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -51,6 +53,10 @@ private:
 
 class SceneManager {
 public:
+    // A background load expands its templates over this many frames, however
+    // large the scene, so it reaches 0.9 a few frames after it was asked for.
+    static constexpr std::size_t kExpandFrames = 3;
+
     explicit SceneManager(World& world);
     ~SceneManager();
 
@@ -58,8 +64,9 @@ public:
     // load: records read from the folder live as long as the world. False, with
     // the problems logged, when the build list is missing or broken.
     bool useContent(const std::filesystem::path& folder);
-    // The scene files that build.json lists, in build order; every problem is
-    // reported, and an unusable entry stays in the list as "" so later indices keep their place.
+    // The scene files that build.json lists, in build order. Every problem is
+    // reported; an unusable entry stays in the list as "", so later indices
+    // keep their place.
     static std::vector<std::string> readBuildList(const ContentFolder& content, const ContentReport& report);
 
     // An unknown index or name logs an error and changes nothing; its operation
