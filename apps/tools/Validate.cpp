@@ -30,9 +30,7 @@ std::vector<std::string> jsonFiles(const fs::path& root, const std::string& fold
     return out;
 }
 
-std::string count(std::size_t n, const char* what) {
-    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
-}
+std::string count(std::size_t n, const char* what) { return std::to_string(n) + " " + what + (n == 1 ? "" : "s"); }
 
 std::string withoutFolderAndExtension(const std::string& relative, const std::string& folder) {
     return relative.substr(folder.size() + 1, relative.size() - folder.size() - 1 - 5);

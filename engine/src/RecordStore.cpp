@@ -115,7 +115,8 @@ void RecordStore::addSceneRecords(const std::string& scene, const std::string& r
             report_(file + ": records: " + name + ": unknown record class \"" + cls->get<std::string>() + "\"");
             continue;
         }
-        if (void* r = create(scene + "/" + name, *info, file)) pending.push_back({r, info, "records: " + name, &fields});
+        if (void* r = create(scene + "/" + name, *info, file))
+            pending.push_back({r, info, "records: " + name, &fields});
     }
     for (const Pending& p : pending) readFields(file, p);
 }

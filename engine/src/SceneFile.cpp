@@ -65,8 +65,7 @@ std::string stem(std::string_view relative, std::string_view folder) {
 
 }  // namespace
 
-SceneFile::SceneFile(RecordStore& records, ContentReport report)
-    : records_(records), report_(std::move(report)) {}
+SceneFile::SceneFile(RecordStore& records, ContentReport report) : records_(records), report_(std::move(report)) {}
 
 SceneFile::~SceneFile() = default;
 
@@ -106,13 +105,14 @@ bool SceneFile::readDocument(FieldJson document, std::string relative) {
 
 bool SceneFile::expandNext() {
     if (expanded_ >= objectCount()) return false;
-    if (auto node = parseEntry((*entries_)[expanded_], Source{file_, false}, "", nullptr)) roots_.push_back(std::move(node));
+    if (auto node = parseEntry((*entries_)[expanded_], Source{file_, false}, "", nullptr))
+        roots_.push_back(std::move(node));
     ++expanded_;
     return true;
 }
 
 std::unique_ptr<SceneFile::Node> SceneFile::parseEntry(const FieldJson& entry, const Source& source,
-                                                        const std::string& parentPath, const std::string* nameOverride) {
+                                                       const std::string& parentPath, const std::string* nameOverride) {
     if (!entry.is_object()) {
         report_(at(source.file, parentPath) + ": expected an object, found " + detail::jsonKind(entry));
         return nullptr;
@@ -146,7 +146,8 @@ const FieldJson* SceneFile::prefab(const std::string& name, const Source& source
     const std::string relative = "prefabs/" + name + ".json";
     const auto file = records_.content().file(relative);
     if (!file || !std::filesystem::is_regular_file(*file)) {
-        report_(at(source.file, path) + ": unknown prefab \"" + name + "\" (no " + records_.content().display(relative) + ")");
+        report_(at(source.file, path) + ": unknown prefab \"" + name + "\" (no " +
+                records_.content().display(relative) + ")");
         return nullptr;
     }
     // A broken template is reported once, however often it is used.
@@ -159,10 +160,12 @@ const FieldJson* SceneFile::prefab(const std::string& name, const Source& source
 }
 
 std::unique_ptr<SceneFile::Node> SceneFile::parseInstance(const FieldJson& entry, const Source& source,
-                                                           const std::string& parentPath, const std::string* nameOverride) {
+                                                          const std::string& parentPath,
+                                                          const std::string* nameOverride) {
     const FieldJson& prefabName = entry["prefab"];
     if (!prefabName.is_string()) {
-        report_(at(source.file, parentPath) + ": prefab: expected the name of a prefab, found " + detail::jsonKind(prefabName));
+        report_(at(source.file, parentPath) + ": prefab: expected the name of a prefab, found " +
+                detail::jsonKind(prefabName));
         return nullptr;
     }
     const std::string name = prefabName.get<std::string>();
@@ -219,11 +222,13 @@ std::unique_ptr<SceneFile::Node> SceneFile::parseInstance(const FieldJson& entry
                 targetPath += "/" + part;
             }
             if (!target) {
-                report_(at(source.file, path) + ": overrides: no object \"" + relative + "\" in prefab \"" + name + "\"");
+                report_(at(source.file, path) + ": overrides: no object \"" + relative + "\" in prefab \"" + name +
+                        "\"");
                 continue;
             }
             if (!patch.is_object()) {
-                report_(at(source.file, targetPath) + ": overrides: expected an object, found " + detail::jsonKind(patch));
+                report_(at(source.file, targetPath) + ": overrides: expected an object, found " +
+                        detail::jsonKind(patch));
                 continue;
             }
             applyPatch(*target, patch, source, targetPath, false);
@@ -252,8 +257,8 @@ void SceneFile::applyPatch(Node& node, const FieldJson& patch, const Source& sou
                     continue;
                 }
                 if (!fields.is_object()) {
-                    report_(at(source.file, path) + ": fields: " + className + ": expected an object of field values, found " +
-                            detail::jsonKind(fields));
+                    report_(at(source.file, path) + ": fields: " + className +
+                            ": expected an object of field values, found " + detail::jsonKind(fields));
                     continue;
                 }
                 for (const auto& [field, fieldValue] : fields.items()) {
@@ -302,7 +307,7 @@ void SceneFile::addChildren(Node& node, const FieldJson& list, const Source& sou
 }
 
 std::vector<SceneObject*> SceneFile::build(World& world) {
-    while (expandNext()) {}
+    while (expandNext()) continue;
     built_.clear();
     references_.clear();
     for (const auto& root : roots_) createObject(world, *root, nullptr);
@@ -338,9 +343,12 @@ void SceneFile::setProperty(SceneObject& object, const std::string& key, const V
     } else {
         Vec3 v;
         if (err = FieldValue<Vec3>::read(value.json, v, *this); err.empty()) {
-            if (key == "position") object.transform().setLocalPosition(v);
-            else if (key == "rotation") object.transform().setLocalEulerAngles(v);
-            else object.transform().setLocalScale(v);
+            if (key == "position")
+                object.transform().setLocalPosition(v);
+            else if (key == "rotation")
+                object.transform().setLocalEulerAngles(v);
+            else
+                object.transform().setLocalScale(v);
         }
     }
     if (!err.empty()) report_(where + ": " + err);
@@ -383,7 +391,8 @@ void SceneFile::referObject(std::string path, std::string wanted, std::function<
         return;
     }
     if (inPrefab_ && path.starts_with('/')) {
-        report_(where_ + ": \"" + path + "\": a prefab's references must be relative, so each instance finds its own objects");
+        report_(where_ + ": \"" + path +
+                "\": a prefab's references must be relative, so each instance finds its own objects");
         return;
     }
     references_.push_back({holder_, std::move(path), std::move(wanted), std::move(assign), where_});
@@ -397,8 +406,7 @@ SceneObject* SceneFile::resolve(SceneObject* holder, std::string_view path) cons
     const std::size_t slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
     for (SceneObject* root : built_)
-        if (root->name() == first)
-            return slash == std::string_view::npos ? root : root->find(path.substr(slash + 1));
+        if (root->name() == first) return slash == std::string_view::npos ? root : root->find(path.substr(slash + 1));
     return nullptr;
 }
 

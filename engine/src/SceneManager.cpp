@@ -113,7 +113,7 @@ bool SceneManager::advance(SceneLoadOperation& op) {
         if (!op.file_->read(scenes_[static_cast<std::size_t>(op.scene_)].file)) return false;
     } else {
         const std::size_t share = (op.file_->objectCount() + kExpandFrames - 1) / kExpandFrames;
-        for (std::size_t i = 0; i < share && op.file_->expandNext(); ++i) {}
+        for (std::size_t i = 0; i < share; ++i) op.file_->expandNext();
     }
     const auto total = static_cast<float>(1 + op.file_->objectCount());
     const auto done = static_cast<float>(1 + op.file_->expandedCount());

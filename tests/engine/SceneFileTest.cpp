@@ -234,8 +234,7 @@ TEST_F(SceneFileErrorTest, EachKindOfErrorNamesFileObjectAndField) {
          R"(content/prefabs/LoopB.json: /Kitchen/Drawer/LoopA/LoopB/LoopA: prefab "LoopA" contains itself (LoopA -> LoopB -> LoopA))"},
         {R"("children": [{"tag": "Orphan"}])",
          R"(content/scenes/case.json: /Kitchen/Drawer: an object needs a "name" (a string))"},
-        {R"("colour": "red")",
-         R"(content/scenes/case.json: /Kitchen/Drawer: unknown key "colour")"},
+        {R"("colour": "red")", R"(content/scenes/case.json: /Kitchen/Drawer: unknown key "colour")"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.drawer);
@@ -259,7 +258,8 @@ TEST_F(SceneFileErrorTest, ASyntaxErrorGivesLineAndColumnAndLoadsNothing) {
     SceneFile file(records, collect());
     EXPECT_FALSE(file.read("scenes/case.json"));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].starts_with("content/scenes/case.json: syntax error at line 3, column 25: ")) << messages[0];
+    EXPECT_TRUE(messages[0].starts_with("content/scenes/case.json: syntax error at line 3, column 25: "))
+        << messages[0];
     EXPECT_EQ(file.objectCount(), 0u);
 }
 

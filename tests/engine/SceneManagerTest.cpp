@@ -93,8 +93,10 @@ TEST_F(SceneManagerTest, HeldActivationReportsProgressThenSwapsScenes) {
     world.step(Time::kFixedStep);
     const auto& j = LoadProbe::journal;
     EXPECT_EQ(indexOf(j, "menu.onDestroy"), 0u) << "the old scene goes first";
-    const std::size_t lastSetUp = std::max({indexOf(j, "a.setUp"), indexOf(j, "a1.setUp"), indexOf(j, "b.setUp"), indexOf(j, "c.setUp")});
-    const std::size_t firstStart = std::min({indexOf(j, "a.start"), indexOf(j, "a1.start"), indexOf(j, "b.start"), indexOf(j, "c.start")});
+    const std::size_t lastSetUp =
+        std::max({indexOf(j, "a.setUp"), indexOf(j, "a1.setUp"), indexOf(j, "b.setUp"), indexOf(j, "c.setUp")});
+    const std::size_t firstStart =
+        std::min({indexOf(j, "a.start"), indexOf(j, "a1.start"), indexOf(j, "b.start"), indexOf(j, "c.start")});
     ASSERT_LT(lastSetUp, j.size());
     ASSERT_LT(firstStart, j.size());
     EXPECT_LT(lastSetUp, firstStart) << "every behaviour is set up before any starts";
@@ -119,7 +121,8 @@ TEST_F(SceneManagerTest, ScenesThatCannotLoadChangeNothing) {
         {[](SceneManager& s) { return s.loadAsync("Nope"); }, R"(No scene named "Nope" in the build list)"},
         {[](SceneManager& s) { return s.loadAsync(7); }, "No scene at build index 7 (the build list has 3)"},
         {[](SceneManager& s) { return s.loadAsync(-1); }, "No scene at build index -1 (the build list has 3)"},
-        {[](SceneManager& s) { return s.loadAsync("Broken"); }, "scene-loading/scenes/Broken.json: syntax error at line 1"},
+        {[](SceneManager& s) { return s.loadAsync("Broken"); },
+         "scene-loading/scenes/Broken.json: syntax error at line 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);

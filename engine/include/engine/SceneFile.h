@@ -61,10 +61,8 @@ public:
     // Check-only mode: reads, expands and builds a scene file or template into
     // the world without waking anything, reports every problem, and removes the
     // objects again.
-    static void checkScene(World& world, RecordStore& records, std::string_view relative,
-                           const ContentReport& report);
-    static void checkPrefab(World& world, RecordStore& records, std::string_view name,
-                            const ContentReport& report);
+    static void checkScene(World& world, RecordStore& records, std::string_view relative, const ContentReport& report);
+    static void checkPrefab(World& world, RecordStore& records, std::string_view name, const ContentReport& report);
 
 private:
     struct Source;
@@ -84,8 +82,7 @@ private:
                                         const std::string* nameOverride);
     void addComponents(Node& node, const FieldJson& list, const Source& source, const std::string& path);
     void addChildren(Node& node, const FieldJson& list, const Source& source, const std::string& path);
-    void applyPatch(Node& node, const FieldJson& patch, const Source& source, const std::string& path,
-                    bool isInstance);
+    void applyPatch(Node& node, const FieldJson& patch, const Source& source, const std::string& path, bool isInstance);
     const FieldJson* prefab(const std::string& name, const Source& source, const std::string& path);
     void createObject(World& world, const Node& node, SceneObject* parent);
     void setProperty(SceneObject& object, const std::string& key, const Value& value);
@@ -101,7 +98,7 @@ private:
     std::size_t expanded_ = 0;
     std::vector<std::unique_ptr<Node>> roots_;
     std::map<std::string, FieldJson, std::less<>> prefabs_;  // read once per load; null when unreadable
-    std::vector<std::string> prefabStack_;                    // templates being expanded, to catch cycles
+    std::vector<std::string> prefabStack_;                   // templates being expanded, to catch cycles
     std::vector<Reference> references_;
     std::vector<SceneObject*> built_;
     // The field being read, for references it leaves to resolve later.
