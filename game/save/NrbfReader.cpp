@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 #include <cstdio>
-#include <deque>
 #include <map>
 #include <set>
 #include <string>
@@ -280,14 +279,14 @@ private:
 
     // The metadata of a class record, checked against the whitelist. Leaves
     // the cursor at the member values; returns the record's object id.
-    std::pair<std::int32_t, const Layout*> classHeader(Record code, std::size_t at) {
+    std::pair<std::int32_t, Layout> classHeader(Record code, std::size_t at) {
         const std::int32_t id = i32();
         if (code == Record::ClassWithId) {
             const std::int32_t metadataId = i32();
             const auto it = metadata_.find(metadataId);
             if (it == metadata_.end())
                 fail("metadata id " + std::to_string(metadataId) + " names no earlier class record", at);
-            return {id, &layouts_[it->second]};
+            return {id, layouts_[it->second]};
         }
         const bool systemClass = code == Record::SystemClassWithMembersAndTypes;
         const std::size_t nameAt = pos_;
@@ -324,7 +323,7 @@ private:
 
         metadata_.insert_or_assign(id, static_cast<std::uint32_t>(layouts_.size()));
         layouts_.push_back(layout);
-        return {id, &layouts_.back()};
+        return {id, layout};
     }
 
     // Checks a member's declared type and its extra information against the field.
@@ -364,14 +363,14 @@ private:
 
     void topLevelClass(Record code, std::size_t at) {
         const auto [id, layout] = classHeader(code, at);
-        const Kind kind = layout->spec->kind;
+        const Kind kind = layout.spec->kind;
         if (kind == Kind::Quaternion) fail("a quaternion record stands outside an object", at);
         if (id <= 0) fail("object id " + std::to_string(id) + " is not positive", at);
         addEntry(id, kind, instances_.size(), at);
         Instance instance;
-        for (std::size_t i = 0; i < layout->spec->fields.size(); ++i) {
-            const std::size_t f = layout->fieldAt[i];
-            memberValue(layout->spec->fields[f].type, f, instance);
+        for (std::size_t i = 0; i < layout.spec->fields.size(); ++i) {
+            const std::size_t f = layout.fieldAt[i];
+            memberValue(layout.spec->fields[f].type, f, instance);
         }
         instances_.push_back(instance);
     }
@@ -436,12 +435,12 @@ private:
             code != static_cast<std::uint8_t>(Record::ClassWithId))
             fail("record kind " + hexByte(code) + " is not allowed for a rotation", at);
         const auto [id, layout] = classHeader(static_cast<Record>(code), at);
-        if (layout->spec->kind != Kind::Quaternion)
-            fail("a rotation holds a " + std::string(kindName(layout->spec->kind)), at);
+        if (layout.spec->kind != Kind::Quaternion)
+            fail("a rotation holds a " + std::string(kindName(layout.spec->kind)), at);
         if (id == 0) fail("object id 0", at);
         if (id > 0) addEntry(id, Kind::Quaternion, 0, at);  // negative ids of inline values may repeat
         std::array<float, 4> members{};
-        for (std::size_t i = 0; i < kQuaternionFields.size(); ++i) members[layout->fieldAt[i]] = f32();
+        for (std::size_t i = 0; i < kQuaternionFields.size(); ++i) members[layout.fieldAt[i]] = f32();
         return members;
     }
 
@@ -503,17 +502,12 @@ private:
     // member declares; game objects form a tree (each named at most once), so no
     // cycle and no blow-up through shared objects. Only strings may be shared.
     void resolve() {
-        std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
-            return a.id != b.id ? a.id < b.id : a.offset < b.offset;
-        });
-        for (std::size_t i = 1; i < entries_.size(); ++i)
-            if (entries_[i].id == entries_[i - 1].id)
-                fail("object id " + std::to_string(entries_[i].id) + " appears twice", entries_[i].offset);
+        index();
 
         std::vector<std::uint8_t> uses(entries_.size(), 0);
         for (const Reference& r : references_) {
             const std::size_t e = find(r.id);
-            if (e == kNone)
+            if (e == kMissing)
                 fail("reference to object " + std::to_string(r.id) + ", which the file does not hold", r.offset);
             if (entries_[e].kind != r.expected)
                 fail("reference to a " + std::string(kindName(entries_[e].kind)) + " where a " +
@@ -524,19 +518,50 @@ private:
         }
     }
 
-    static constexpr std::size_t kNone = SIZE_MAX;
+    static constexpr std::uint32_t kNone = UINT32_MAX;  // an empty slot of byId_
+    static constexpr std::size_t kMissing = SIZE_MAX;   // find() found nothing
+
+    // Writers number ids densely from 1, so a table indexed by id, no larger
+    // than the entries themselves, finds them at once; other numberings are
+    // sorted and searched.
+    void index() {
+        std::int32_t maxId = 0;
+        for (const Entry& e : entries_) maxId = std::max(maxId, e.id);
+        if (static_cast<std::size_t>(maxId) <= 2 * entries_.size() + 64) {
+            byId_.assign(static_cast<std::size_t>(maxId) + 1, kNone);
+            for (std::size_t i = 0; i < entries_.size(); ++i) {
+                std::uint32_t& slot = byId_[static_cast<std::size_t>(entries_[i].id)];
+                if (slot != kNone) duplicate(entries_[i]);
+                slot = static_cast<std::uint32_t>(i);
+            }
+            return;
+        }
+        std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+            return a.id != b.id ? a.id < b.id : a.offset < b.offset;
+        });
+        for (std::size_t i = 1; i < entries_.size(); ++i)
+            if (entries_[i].id == entries_[i - 1].id) duplicate(entries_[i]);
+    }
+
+    [[noreturn]] void duplicate(const Entry& later) const {
+        fail("object id " + std::to_string(later.id) + " appears twice", later.offset);
+    }
 
     std::size_t find(std::int32_t id) const {
+        if (!byId_.empty()) {
+            const auto i = static_cast<std::size_t>(id);
+            return i < byId_.size() && byId_[i] != kNone ? byId_[i] : kMissing;
+        }
         const auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
                                          [](const Entry& e, std::int32_t v) { return e.id < v; });
-        return it != entries_.end() && it->id == id ? static_cast<std::size_t>(it - entries_.begin()) : kNone;
+        return it != entries_.end() && it->id == id ? static_cast<std::size_t>(it - entries_.begin()) : kMissing;
     }
 
     // --- The record ----------------------------------------------------------
 
     LoadedRecord build() {
         const std::size_t root = find(rootId_);
-        if (root == kNone) fail("the root object " + std::to_string(rootId_) + " is missing", 1);
+        if (root == kMissing) fail("the root object " + std::to_string(rootId_) + " is missing", 1);
         const Entry& entry = entries_[root];
         const Instance& instance = instances_[entry.index];
         if (entry.kind == Kind::ScriptData) {
@@ -610,8 +635,9 @@ private:
 
     std::set<std::int32_t> libraries_;
     std::map<std::int32_t, std::uint32_t> metadata_;  // class record id -> layout
-    std::deque<Layout> layouts_;  // stable: records hold pointers while nested ones are read
+    std::vector<Layout> layouts_;
     std::vector<Entry> entries_;
+    std::vector<std::uint32_t> byId_;  // entry by id, for dense numberings
     std::vector<Instance> instances_;
     std::vector<ArrayRecord> arrays_;
     std::vector<Slot> slots_;

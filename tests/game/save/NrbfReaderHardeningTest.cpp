@@ -133,6 +133,14 @@ TEST(ReaderRefuses, OffsetPointsAtTheFault) {
     EXPECT_EQ(std::get<game::NrbfError>(read(badBool)).offset, text.find(le(0x3f800000) + "\x02"s) + 4);
 }
 
+// Sparse numberings take another path to their ids than dense ones.
+TEST(ReaderRefuses, IdTwiceInASparseNumbering) {
+    const Bytes file = replaceOnce(oddOrderFile(), rec('\x06', 888), rec('\x06', 300));
+    const auto result = read(file);
+    ASSERT_TRUE(std::holds_alternative<game::NrbfError>(result));
+    EXPECT_EQ(std::get<game::NrbfError>(result).reason, "object id 300 appears twice");
+}
+
 TEST(ReaderRefuses, EveryTruncation) {
     for (const Bytes& file : {baseFile(), write(game::ScriptData{}), oddOrderFile()}) {
         for (std::size_t n = 0; n < file.size(); ++n) {
