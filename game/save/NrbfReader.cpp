@@ -54,76 +54,76 @@ const char* kindName(Kind kind) {
 // The declared type of a member, which fixes its metadata and how its value is written.
 enum class Field : std::uint8_t { Bool, Int32, Single, String, ObjectList, InventoryList, ObjectArray, InventoryArray, Quaternion };
 
-struct FieldSpec {
+struct FieldInfo {
     std::string_view name;
     Field type;
 };
 
-struct ClassSpec {
+struct ClassInfo {
     Kind kind;
-    std::span<const FieldSpec> fields;
+    std::span<const FieldInfo> fields;
 };
 
 constexpr std::size_t kMaxFields = schema::kScriptDataMembers.size();
 
-constexpr FieldSpec kSaveDataFields[] = {
+constexpr FieldInfo kSaveDataFields[] = {
     {schema::kSaveDataMembers[0], Field::ObjectList},
     {schema::kSaveDataMembers[1], Field::InventoryList},
 };
-constexpr FieldSpec kObjectListFields[] = {
+constexpr FieldInfo kObjectListFields[] = {
     {schema::kListMembers[0], Field::ObjectArray},
     {schema::kListMembers[1], Field::Int32},
     {schema::kListMembers[2], Field::Int32},
 };
-constexpr FieldSpec kInventoryListFields[] = {
+constexpr FieldInfo kInventoryListFields[] = {
     {schema::kListMembers[0], Field::InventoryArray},
     {schema::kListMembers[1], Field::Int32},
     {schema::kListMembers[2], Field::Int32},
 };
-constexpr FieldSpec kObjectDataFields[] = {
+constexpr FieldInfo kObjectDataFields[] = {
     {schema::kObjectDataMembers[0], Field::String}, {schema::kObjectDataMembers[1], Field::String},
     {schema::kObjectDataMembers[2], Field::Quaternion}, {schema::kObjectDataMembers[3], Field::Bool},
     {schema::kObjectDataMembers[4], Field::Bool},
 };
-constexpr FieldSpec kInventoryDataFields[] = {{schema::kInventoryDataMembers[0], Field::String}};
+constexpr FieldInfo kInventoryDataFields[] = {{schema::kInventoryDataMembers[0], Field::String}};
 constexpr auto kScriptDataFields = [] {
-    std::array<FieldSpec, kMaxFields> fields{};
+    std::array<FieldInfo, kMaxFields> fields{};
     for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = {schema::kScriptDataMembers[i].name, Field::Int32};
     return fields;
 }();
 constexpr auto kQuaternionFields = [] {
     const auto& names = QuaternionSerializationSurrogate::kMemberNames;
-    std::array<FieldSpec, names.size()> fields{};
+    std::array<FieldInfo, names.size()> fields{};
     for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = {names[i], Field::Single};
     return fields;
 }();
 
-constexpr ClassSpec kSaveDataSpec{Kind::SaveData, kSaveDataFields};
-constexpr ClassSpec kScriptDataSpec{Kind::ScriptData, kScriptDataFields};
-constexpr ClassSpec kObjectListSpec{Kind::ObjectList, kObjectListFields};
-constexpr ClassSpec kInventoryListSpec{Kind::InventoryList, kInventoryListFields};
-constexpr ClassSpec kObjectDataSpec{Kind::ObjectData, kObjectDataFields};
-constexpr ClassSpec kInventoryDataSpec{Kind::InventoryData, kInventoryDataFields};
-constexpr ClassSpec kQuaternionSpec{Kind::Quaternion, kQuaternionFields};
+constexpr ClassInfo kSaveDataClass{Kind::SaveData, kSaveDataFields};
+constexpr ClassInfo kScriptDataClass{Kind::ScriptData, kScriptDataFields};
+constexpr ClassInfo kObjectListClass{Kind::ObjectList, kObjectListFields};
+constexpr ClassInfo kInventoryListClass{Kind::InventoryList, kInventoryListFields};
+constexpr ClassInfo kObjectDataClass{Kind::ObjectData, kObjectDataFields};
+constexpr ClassInfo kInventoryDataClass{Kind::InventoryData, kInventoryDataFields};
+constexpr ClassInfo kQuaternionClass{Kind::Quaternion, kQuaternionFields};
 
 // The whitelist: game classes come with a library, the runtime's lists without.
-const ClassSpec* findClass(std::string_view name, bool systemClass) {
+const ClassInfo* findClass(std::string_view name, bool systemClass) {
     if (systemClass) {
-        if (schema::isListOf(name, schema::kObjectData)) return &kObjectListSpec;
-        if (schema::isListOf(name, schema::kInventoryData)) return &kInventoryListSpec;
+        if (schema::isListOf(name, schema::kObjectData)) return &kObjectListClass;
+        if (schema::isListOf(name, schema::kInventoryData)) return &kInventoryListClass;
         return nullptr;
     }
-    if (name == schema::kSaveData) return &kSaveDataSpec;
-    if (name == schema::kScriptData) return &kScriptDataSpec;
-    if (name == schema::kObjectData) return &kObjectDataSpec;
-    if (name == schema::kInventoryData) return &kInventoryDataSpec;
-    if (name == schema::kQuaternion) return &kQuaternionSpec;
+    if (name == schema::kSaveData) return &kSaveDataClass;
+    if (name == schema::kScriptData) return &kScriptDataClass;
+    if (name == schema::kObjectData) return &kObjectDataClass;
+    if (name == schema::kInventoryData) return &kInventoryDataClass;
+    if (name == schema::kQuaternion) return &kQuaternionClass;
     return nullptr;
 }
 
 // A class record's metadata: which declared field each member, in file order, is.
 struct Layout {
-    const ClassSpec* spec = nullptr;
+    const ClassInfo* info = nullptr;
     std::array<std::uint8_t, kMaxFields> fieldAt{};
 };
 
@@ -291,23 +291,23 @@ private:
         const bool systemClass = code == Record::SystemClassWithMembersAndTypes;
         const std::size_t nameAt = pos_;
         const std::string_view name = lps(schema::kMaxNameBytes, "a class name");
-        const ClassSpec* spec = findClass(name, systemClass);
-        if (!spec) fail("class \"" + std::string(name) + "\" is not a save record class", nameAt);
+        const ClassInfo* info = findClass(name, systemClass);
+        if (!info) fail("class \"" + std::string(name) + "\" is not a save record class", nameAt);
         const std::size_t countAt = pos_;
         const std::int32_t count = i32();
-        if (count < 0 || static_cast<std::size_t>(count) != spec->fields.size())
+        if (count < 0 || static_cast<std::size_t>(count) != info->fields.size())
             fail("class " + std::string(name) + " has " + std::to_string(count) + " members, not " +
-                     std::to_string(spec->fields.size()),
+                     std::to_string(info->fields.size()),
                  countAt);
 
-        Layout layout{spec, {}};
+        Layout layout{info, {}};
         std::uint32_t seen = 0;
         for (std::int32_t i = 0; i < count; ++i) {
             const std::size_t memberAt = pos_;
             const std::string_view member = lps(schema::kMaxNameBytes, "a member name");
             std::size_t f = 0;
-            while (f < spec->fields.size() && spec->fields[f].name != member) ++f;
-            if (f == spec->fields.size() || (seen & (1u << f)))
+            while (f < info->fields.size() && info->fields[f].name != member) ++f;
+            if (f == info->fields.size() || (seen & (1u << f)))
                 fail("class " + std::string(name) + " has an unexpected member \"" + std::string(member) + "\"",
                      memberAt);
             seen |= 1u << f;
@@ -318,7 +318,7 @@ private:
         const std::size_t firstType = pos_;
         pos_ += static_cast<std::size_t>(count);
         for (std::int32_t i = 0; i < count; ++i)
-            memberType(spec->fields[layout.fieldAt[i]], bytes_[firstType + i], typesAt);
+            memberType(info->fields[layout.fieldAt[i]], bytes_[firstType + i], typesAt);
         if (!systemClass) requireLibrary(pos_);
 
         metadata_.insert_or_assign(id, static_cast<std::uint32_t>(layouts_.size()));
@@ -327,7 +327,7 @@ private:
     }
 
     // Checks a member's declared type and its extra information against the field.
-    void memberType(const FieldSpec& field, std::uint8_t binaryType, std::size_t at) {
+    void memberType(const FieldInfo& field, std::uint8_t binaryType, std::size_t at) {
         const auto wrong = [&] { fail("member " + std::string(field.name) + " has the wrong type", at); };
         const auto primitive = [&](Primitive expected) {
             if (binaryType != static_cast<std::uint8_t>(BinaryType::Primitive)) wrong();
@@ -363,14 +363,14 @@ private:
 
     void topLevelClass(Record code, std::size_t at) {
         const auto [id, layout] = classHeader(code, at);
-        const Kind kind = layout.spec->kind;
+        const Kind kind = layout.info->kind;
         if (kind == Kind::Quaternion) fail("a quaternion record stands outside an object", at);
         if (id <= 0) fail("object id " + std::to_string(id) + " is not positive", at);
         addEntry(id, kind, instances_.size(), at);
         Instance instance;
-        for (std::size_t i = 0; i < layout.spec->fields.size(); ++i) {
+        for (std::size_t i = 0; i < layout.info->fields.size(); ++i) {
             const std::size_t f = layout.fieldAt[i];
-            memberValue(layout.spec->fields[f].type, f, instance);
+            memberValue(layout.info->fields[f].type, f, instance);
         }
         instances_.push_back(instance);
     }
@@ -435,8 +435,8 @@ private:
             code != static_cast<std::uint8_t>(Record::ClassWithId))
             fail("record kind " + hexByte(code) + " is not allowed for a rotation", at);
         const auto [id, layout] = classHeader(static_cast<Record>(code), at);
-        if (layout.spec->kind != Kind::Quaternion)
-            fail("a rotation holds a " + std::string(kindName(layout.spec->kind)), at);
+        if (layout.info->kind != Kind::Quaternion)
+            fail("a rotation holds a " + std::string(kindName(layout.info->kind)), at);
         if (id == 0) fail("object id 0", at);
         if (id > 0) addEntry(id, Kind::Quaternion, 0, at);  // negative ids of inline values may repeat
         std::array<float, 4> members{};

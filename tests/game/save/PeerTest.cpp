@@ -1,5 +1,4 @@
-// Both directions against the standard formatter itself, run through the peer
-// program (built with mcs, run with mono).
+// Both directions against the standard formatter itself, through the peer program.
 #include <gtest/gtest.h>
 
 #include <filesystem>
