@@ -14,6 +14,7 @@
 #include "engine/SceneFile.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
+#include "game/GameClasses.h"
 
 namespace fs = std::filesystem;
 
@@ -45,9 +46,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // The engine's classes are registered from the start. The game's behaviour
-    // and record classes go here: once the game library exists, call
-    // game::registerGameClasses(eng::ClassRegistry::instance()) and link eq_game.
+    // The engine's classes are registered from the start; the game's join them.
+    game::registerGameClasses(eng::ClassRegistry::instance());
 
     std::vector<std::string> messages;
     const eng::ContentReport report = [&messages](const std::string& m) { messages.push_back(m); };

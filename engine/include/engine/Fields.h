@@ -272,7 +272,7 @@ struct FieldValue<T, std::enable_if_t<detail::HasFields<T>::value && !detail::Is
     static constexpr const char* kClassName = #Class;           \
     template <typename Fields>                                  \
     static void describeFields([[maybe_unused]] Fields& fields) { \
-        using Self_ = Class;                                    \
+        using Self_ [[maybe_unused]] = Class;                   \
         EQ_FOR_EACH_(EQ_FIELD_ENTRY_, __VA_ARGS__)              \
     }
 
@@ -281,7 +281,7 @@ struct FieldValue<T, std::enable_if_t<detail::HasFields<T>::value && !detail::Is
     template <typename Fields>                                  \
     static void describeFields([[maybe_unused]] Fields& fields) { \
         Base::describeFields(fields);                           \
-        using Self_ = Class;                                    \
+        using Self_ [[maybe_unused]] = Class;                   \
         EQ_FOR_EACH_(EQ_FIELD_ENTRY_, __VA_ARGS__)              \
     }
 

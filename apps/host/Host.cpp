@@ -1,0 +1,33 @@
+#include "Host.h"
+
+#include "engine/App.h"
+#include "engine/ClassRegistry.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "game/GameClasses.h"
+
+namespace host {
+
+Host::Host(HostOptions options) : options_(std::move(options)) {
+    if (!options_.dataFolder.empty()) eng::app::setPersistentDataPath(options_.dataFolder);
+    game::registerGameClasses(eng::ClassRegistry::instance());
+    world_.input().setScreen(options_.screenWidth, options_.screenHeight, options_.dotsPerInch);
+}
+
+bool Host::start() {
+    eng::SceneManager& scenes = world_.scenes();
+    if (!scenes.useContent(options_.content)) return false;
+    auto op = options_.startScene.empty() ? scenes.loadAsync(0) : scenes.loadAsync(options_.startScene);
+    // A scene is running a few frames after it is asked for; an unusable one ends its load at once.
+    constexpr int kPatienceFrames = 600;
+    for (int i = 0; i < kPatienceFrames && !op->isDone(); ++i) world_.step(eng::Time::kFixedStep);
+    if (scenes.activeSceneIndex() < 0) {
+        eng::log::error("No scene could be started from " + options_.content.string());
+        return false;
+    }
+    world_.step(eng::Time::kFixedStep);  // its behaviours start
+    return true;
+}
+
+}  // namespace host

@@ -1,0 +1,36 @@
+#pragma once
+// What every way of running the game shares: one world with the game's
+// classes, the content folder's build list, the first scene, and the frame
+// function the desktop loop, the browser and the headless runner all call.
+#include <filesystem>
+#include <string>
+
+#include "engine/World.h"
+
+namespace host {
+
+struct HostOptions {
+    std::filesystem::path content = "content";  // the folder holding build.json
+    std::filesystem::path dataFolder;           // saves and settings; empty: the user's data folder
+    std::string startScene;                     // empty: the menu, build index 0
+    int screenWidth = 1280;
+    int screenHeight = 720;
+    float dotsPerInch = 160;
+};
+
+class Host {
+public:
+    explicit Host(HostOptions options);
+
+    // Reads the build list and loads the first scene, stepping until it runs.
+    // False, with the reason logged, when the content cannot be used.
+    bool start();
+    void frame(float deltaTime) { world_.step(deltaTime); }
+    eng::World& world() { return world_; }
+
+private:
+    HostOptions options_;
+    eng::World world_;
+};
+
+}  // namespace host

@@ -1,0 +1,169 @@
+// The headless runner plays the test room through its real input path.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Host.h"
+#include "Runner.h"
+#include "engine/AudioSource.h"
+#include "engine/Behaviour.h"
+#include "engine/ClassRegistry.h"
+#include "engine/Collider.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Tween.h"
+
+namespace {
+
+// Rises by `lift` half a second after each tap, and says so when it is up.
+struct LiftOnTap : eng::Behaviour {
+    float lift = 1;
+    EQ_FIELDS(LiftOnTap, lift)
+    static inline int taps = 0;
+    EQ_CLASS_VALUES(LiftOnTap, taps)
+
+    void onTapReleased() override {
+        ++taps;
+        if (auto* sound = object().get<eng::AudioSource>()) sound->play();
+        startRoutine(Lift());
+    }
+    eng::Routine Lift() {
+        co_await eng::Wait(0.5f);
+        eng::tween::moveAxis(object(), 1, transform().position().y + lift, 1.0f).then([this] {
+            eng::log::info(object().name() + " lifted");
+        });
+    }
+};
+
+struct CountEntries : eng::Behaviour {
+    EQ_FIELDS(CountEntries)
+    static inline int entries = 0;
+    EQ_CLASS_VALUES(CountEntries, entries)
+    void onTriggerEnter(eng::Collider& other) override {
+        ++entries;
+        eng::log::info(other.object().name() + " entered " + object().name());
+    }
+};
+
+struct SwitchOff : eng::Behaviour {
+    EQ_FIELDS(SwitchOff)
+    bool invoke(std::string_view operation, float value) override {
+        if (operation != "SwitchOff") return eng::Behaviour::invoke(operation, value);
+        object().setActive(false);
+        return true;
+    }
+};
+
+// Keeps the touches of every frame, to check the gestures the runner makes.
+struct TouchJournal : eng::Behaviour {
+    EQ_FIELDS(TouchJournal)
+    std::vector<std::vector<eng::Touch>> frames;
+    void update() override { frames.push_back(world().input().touches()); }
+};
+
+const std::filesystem::path kFixtures = std::filesystem::path(EQ_SOURCE_DIR) / "tests/apps/runner/fixtures";
+
+struct RunnerPlay : testing::Test {
+    static void SetUpTestSuite() {
+        static bool registered = [] {
+            auto& r = eng::ClassRegistry::instance();
+            r.addComponent<LiftOnTap>();
+            r.addComponent<CountEntries>();
+            r.addComponent<SwitchOff>();
+            r.addComponent<TouchJournal>();
+            return true;
+        }();
+        (void)registered;
+    }
+    void SetUp() override {
+        LiftOnTap::taps = 0;
+        CountEntries::entries = 0;
+        eng::log::clearCaptured();
+        eng::log::setSink(nullptr);
+        ASSERT_TRUE(game.start());
+    }
+    std::string readFixture(const char* name) {
+        std::ifstream in(kFixtures / name);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    host::Host game{host::HostOptions{kFixtures, testing::TempDir() + "runner-data", "", 1280, 720, 160}};
+    std::ostringstream trace;
+    runner::Runner runner{game.world(), trace};
+};
+
+}  // namespace
+
+TEST_F(RunnerPlay, WalkthroughTapsWaitsAndChecksTheEffects) {
+    EXPECT_TRUE(runner.run(readFixture("walkthrough.run"), "walkthrough.run")) << trace.str();
+    EXPECT_NE(trace.str().find("tap Box at ("), std::string::npos) << "the trace names the tap point";
+}
+
+TEST_F(RunnerPlay, FailuresSayWhy) {
+    struct Case {
+        const char* line;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"tap Hidden", "/Hidden cannot be hit from the current view: /Wall is in the way"},
+        {"tap Nothing", "no object named Nothing"},
+        {"tap Lamp", "/Lamp has no enabled collider to tap"},
+        {"expect inactive Box", "/Box is active"},
+        {"expect value LiftOnTap.taps 7", "LiftOnTap.taps is 0"},
+        {"expect value Nobody.value 1", "no class-wide value Nobody.value"},
+        {"expect sound \"Box Tap\"", "no sound \"Box Tap\" played"},
+        {"expect log \"never said\"", "no log line \"never said\""},
+        {"expect scene Lab", "the scene is Room"},
+        {"press Box", "/Box is not an interface button"},
+        {"dance", "unknown action \"dance\""},
+        {"wait soon", "usage: wait SECONDS"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(runner.runLine(c.line), c.says) << c.line;
+    game.world().findByName("Box")->setActive(false);
+    EXPECT_EQ(runner.runLine("tap Box"), "/Box is switched off");
+}
+
+TEST_F(RunnerPlay, AFailedLineStopsTheScriptAndIsReportedWithItsPlace) {
+    EXPECT_FALSE(runner.run("expect scene Room\n\ntap Hidden\ntap Box\n", "story.run"));
+    EXPECT_NE(trace.str().find("story.run:3: tap Hidden"), std::string::npos) << trace.str();
+    EXPECT_EQ(LiftOnTap::taps, 0) << "nothing after the failure ran";
+}
+
+TEST_F(RunnerPlay, GesturesArriveAsTouchesAPlayerWouldMake) {
+    auto& journal = game.world().findByName("Gate")->add<TouchJournal>();
+    const float width = 1280;
+    struct Gesture {
+        const char* line;
+        int fingers;
+        float fromX, toX;  // first finger, in screen widths
+    };
+    const Gesture gestures[] = {
+        {"swipe right", 1, 0.3f, 0.7f},
+        {"swipe left", 1, 0.7f, 0.3f},
+        {"swipe right from-edge", 1, 0.82f, 0.97f},
+        {"swipe left from-edge", 1, 0.98f, 0.85f},
+        {"pinch", 2, 0.2f, 0.4f},
+    };
+    for (const Gesture& g : gestures) {
+        journal.frames.clear();
+        ASSERT_EQ(runner.runLine(g.line), "");
+        ASSERT_FALSE(journal.frames.empty());
+        const auto& first = journal.frames.front();
+        const auto& last = journal.frames.back();
+        ASSERT_EQ(first.size(), static_cast<std::size_t>(g.fingers)) << g.line;
+        EXPECT_EQ(first[0].phase, eng::TouchPhase::Began) << g.line;
+        EXPECT_EQ(last[0].phase, eng::TouchPhase::Ended) << g.line;
+        EXPECT_NEAR(first[0].position.x / width, g.fromX, 0.002) << g.line;
+        EXPECT_NEAR(last[0].position.x / width, g.toX, 0.002) << g.line;
+        EXPECT_LT(static_cast<float>(journal.frames.size() - 1) * eng::Time::kFixedStep, 0.5f)
+            << g.line << " is quick enough to count as a swipe";
+        if (g.fingers == 2) {
+            float before = (first[1].position - first[0].position).length();
+            float after = (last[1].position - last[0].position).length();
+            EXPECT_LT(after, before) << "the fingers close in";
+        }
+    }
+}
