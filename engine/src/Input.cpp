@@ -35,7 +35,23 @@ void Input::beginFrame() {
     std::fill(std::begin(mouseUp_), std::end(mouseUp_), false);
     keysDown_.clear();
     keysUp_.clear();
-    while (!queue_.empty() && apply(queue_.front())) queue_.pop_front();
+    // A report that must wait holds back the later reports of its own finger,
+    // button or key, so their order stays; the others go through.
+    std::deque<Report> waiting;
+    std::vector<std::pair<Kind, int>> held;
+    auto channel = [](const Report& r) {
+        bool touch = r.kind == Kind::TouchDown || r.kind == Kind::TouchMove || r.kind == Kind::TouchUp ||
+                     r.kind == Kind::TouchCancel;
+        return std::pair{touch ? Kind::TouchDown : r.kind, r.id};
+    };
+    for (const Report& r : queue_) {
+        auto c = channel(r);
+        if (std::find(held.begin(), held.end(), c) != held.end() || !apply(r)) {
+            waiting.push_back(r);
+            held.push_back(c);
+        }
+    }
+    queue_ = std::move(waiting);
 }
 
 bool Input::apply(const Report& r) {
