@@ -60,6 +60,7 @@ void read(benchmark::State& state, const Record& record) {
         if (!std::holds_alternative<game::LoadedRecord>(result)) state.SkipWithError("record did not read back");
         benchmark::DoNotOptimize(result);
     }
+    state.counters["file_bytes"] = static_cast<double>(bytes.size());
 }
 
 void write_savedata(benchmark::State& state) { write(state, sceneRecord()); }
@@ -75,6 +76,8 @@ void save_savedata_to_disk(benchmark::State& state) {
     const game::SaveData record = sceneRecord();
     for (auto _ : state)
         if (!game::SerializationManager::Save("Bench", record)) state.SkipWithError("save failed");
+    const auto bytes = std::filesystem::file_size(game::SerializationManager::savePath("Bench"));
+    state.counters["file_bytes"] = static_cast<double>(bytes);
     std::filesystem::remove_all(folder);
 }
 
@@ -87,6 +90,7 @@ BENCHMARK(save_savedata_to_disk)->Unit(benchmark::kMicrosecond);
 // Keeps each benchmark's time per operation for the comparison.
 class Collecting : public benchmark::ConsoleReporter {
 public:
+    Collecting() : ConsoleReporter(isatty(1) ? OO_ColorTabular : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration && run.iterations > 0)

@@ -52,7 +52,17 @@ const char* kindName(Kind kind) {
 }
 
 // The declared type of a member, which fixes its metadata and how its value is written.
-enum class Field : std::uint8_t { Bool, Int32, Single, String, ObjectList, InventoryList, ObjectArray, InventoryArray, Quaternion };
+enum class Field : std::uint8_t {
+    Bool,
+    Int32,
+    Single,
+    String,
+    ObjectList,
+    InventoryList,
+    ObjectArray,
+    InventoryArray,
+    Quaternion,
+};
 
 struct FieldInfo {
     std::string_view name;

@@ -59,7 +59,8 @@ TEST_F(PeerTest, PeerWritesWhatWeReadAndTheKeptFixturesAreCurrent) {
         EXPECT_EQ(file, readFile(kFixtures / (name + ".save"))) << "regenerate the fixtures from the peer";
     }
     std::size_t kept = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(kFixtures)) kept += entry.path().extension() == ".save";
+    for (const auto& entry : std::filesystem::directory_iterator(kFixtures))
+        kept += entry.path().extension() == ".save";
     EXPECT_EQ(cases, kept);
 }
 
@@ -85,8 +86,8 @@ TEST_F(PeerTest, PeerReadsWhatWeWriteWithEveryMemberEqual) {
     EXPECT_EQ(dumps.size(), expected.size());
     for (const auto& [file, text] : expected) {
         const auto it = dumps.find(file);
-        EXPECT_TRUE(it != dumps.end() && it->second == text) << file << " reads as\n"
-                                                              << (it == dumps.end() ? "nothing" : it->second.substr(0, 500));
+        EXPECT_TRUE(it != dumps.end() && it->second == text)
+            << file << " reads as\n" << (it == dumps.end() ? "nothing" : it->second.substr(0, 500));
     }
 }
 

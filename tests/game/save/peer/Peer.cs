@@ -277,6 +277,11 @@ public static class Peer
         return watch.Elapsed.TotalMilliseconds * 1e6 / iterations;
     }
 
+    static void Report(string name, double nanoseconds)
+    {
+        Console.WriteLine("{0} {1}", name, nanoseconds.ToString("R", CultureInfo.InvariantCulture));
+    }
+
     static void Bench(double seconds)
     {
         var save = Plain(200, 8);
@@ -285,10 +290,10 @@ public static class Peer
         using (var m = new MemoryStream()) { GetBinaryFormatter().Serialize(m, save); saveBytes = m.ToArray(); }
         using (var m = new MemoryStream()) { GetBinaryFormatter().Serialize(m, script); scriptBytes = m.ToArray(); }
 
-        Console.WriteLine("write_savedata {0}", Time(() => { var m = new MemoryStream(); GetBinaryFormatter().Serialize(m, save); m.ToArray(); }, seconds).ToString("R", CultureInfo.InvariantCulture));
-        Console.WriteLine("read_savedata {0}", Time(() => { GetBinaryFormatter().Deserialize(new MemoryStream(saveBytes)); }, seconds).ToString("R", CultureInfo.InvariantCulture));
-        Console.WriteLine("write_scriptdata {0}", Time(() => { var m = new MemoryStream(); GetBinaryFormatter().Serialize(m, script); m.ToArray(); }, seconds).ToString("R", CultureInfo.InvariantCulture));
-        Console.WriteLine("read_scriptdata {0}", Time(() => { GetBinaryFormatter().Deserialize(new MemoryStream(scriptBytes)); }, seconds).ToString("R", CultureInfo.InvariantCulture));
+        Report("write_savedata", Time(() => { var m = new MemoryStream(); GetBinaryFormatter().Serialize(m, save); m.ToArray(); }, seconds));
+        Report("read_savedata", Time(() => { GetBinaryFormatter().Deserialize(new MemoryStream(saveBytes)); }, seconds));
+        Report("write_scriptdata", Time(() => { var m = new MemoryStream(); GetBinaryFormatter().Serialize(m, script); m.ToArray(); }, seconds));
+        Report("read_scriptdata", Time(() => { GetBinaryFormatter().Deserialize(new MemoryStream(scriptBytes)); }, seconds));
         Console.WriteLine("savedata_bytes {0}", saveBytes.Length);
     }
 
