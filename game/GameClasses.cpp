@@ -4,12 +4,22 @@
 
 namespace game {
 
-// One line per class, grouped by subsystem folder.
+// Each folder registers its own classes beside their code.
+void registerInteractionClasses(eng::ClassRegistry& registry);
+void registerCameraClasses(eng::ClassRegistry& registry);
+void registerInventoryClasses(eng::ClassRegistry& registry);
+void registerAudioClasses(eng::ClassRegistry& registry);
+void registerStoryClasses(eng::ClassRegistry& registry);
+
 void registerGameClasses(eng::ClassRegistry& registry) {
-    static bool done = false;
+    static bool done = false;  // the registry refuses a class twice
     if (done) return;
     done = true;
-    (void)registry;
+    registerInteractionClasses(registry);
+    registerCameraClasses(registry);
+    registerInventoryClasses(registry);
+    registerAudioClasses(registry);
+    registerStoryClasses(registry);
 }
 
 }  // namespace game

@@ -1,0 +1,10 @@
+#include "engine/ClassRegistry.h"
+
+namespace game {
+
+// The camera classes scene files may name.
+void registerCameraClasses(eng::ClassRegistry& registry) {
+    (void)registry;
+}
+
+}  // namespace game
