@@ -112,51 +112,57 @@ Tween onObject(SceneObject& object, float duration, Write write) {
     });
 }
 
+// Positions and rotations come in world and local forms; one accessor pair
+// serves both.
+struct WorldPlacement {
+    static Vec3 position(const Transform& t) { return t.position(); }
+    static void setPosition(Transform& t, Vec3 p) { t.setPosition(p); }
+    static Quat rotation(const Transform& t) { return t.rotation(); }
+    static void setRotation(Transform& t, Quat q) { t.setRotation(q); }
+};
+struct LocalPlacement {
+    static Vec3 position(const Transform& t) { return t.localPosition(); }
+    static void setPosition(Transform& t, Vec3 p) { t.setLocalPosition(p); }
+    static Quat rotation(const Transform& t) { return t.localRotation(); }
+    static void setRotation(Transform& t, Quat q) { t.setLocalRotation(q); }
+};
+
+template <typename Space>
+Tween moveIn(SceneObject& object, Vec3 goal, float duration) {
+    Vec3 from = Space::position(object.transform());
+    return onObject(object, duration, [=](Transform& t, float e) { Space::setPosition(t, lerp(from, goal, e)); });
+}
+
+// Only the one axis is written, so tweens of the other axes run beside it.
+template <typename Space>
+Tween moveAxisIn(SceneObject& object, int axis, float goal, float duration) {
+    float from = Space::position(object.transform())[axis];
+    return onObject(object, duration, [=](Transform& t, float e) {
+        Vec3 p = Space::position(t);
+        p[axis] = lerp(from, goal, e);
+        Space::setPosition(t, p);
+    });
+}
+
+template <typename Space>
+Tween rotateIn(SceneObject& object, Vec3 eulerGoal, float duration) {
+    Quat from = Space::rotation(object.transform());
+    Quat goal = Quat::euler(eulerGoal);
+    return onObject(object, duration, [=](Transform& t, float e) {
+        Space::setRotation(t, e >= 1.0f ? goal : slerp(from, goal, e));
+    });
+}
+
 }  // namespace
 
-Tween move(SceneObject& object, Vec3 goal, float duration) {
-    Vec3 from = object.transform().position();
-    return onObject(object, duration, [=](Transform& t, float e) { t.setPosition(lerp(from, goal, e)); });
+Tween move(SceneObject& o, Vec3 goal, float d) { return moveIn<WorldPlacement>(o, goal, d); }
+Tween localMove(SceneObject& o, Vec3 goal, float d) { return moveIn<LocalPlacement>(o, goal, d); }
+Tween moveAxis(SceneObject& o, int axis, float goal, float d) { return moveAxisIn<WorldPlacement>(o, axis, goal, d); }
+Tween localMoveAxis(SceneObject& o, int axis, float goal, float d) {
+    return moveAxisIn<LocalPlacement>(o, axis, goal, d);
 }
-
-Tween moveAxis(SceneObject& object, int axis, float goal, float duration) {
-    float from = object.transform().position()[axis];
-    return onObject(object, duration, [=](Transform& t, float e) {
-        Vec3 p = t.position();
-        p[axis] = lerp(from, goal, e);
-        t.setPosition(p);
-    });
-}
-
-Tween localMove(SceneObject& object, Vec3 goal, float duration) {
-    Vec3 from = object.transform().localPosition();
-    return onObject(object, duration, [=](Transform& t, float e) { t.setLocalPosition(lerp(from, goal, e)); });
-}
-
-Tween localMoveAxis(SceneObject& object, int axis, float goal, float duration) {
-    float from = object.transform().localPosition()[axis];
-    return onObject(object, duration, [=](Transform& t, float e) {
-        Vec3 p = t.localPosition();
-        p[axis] = lerp(from, goal, e);
-        t.setLocalPosition(p);
-    });
-}
-
-Tween rotate(SceneObject& object, Vec3 eulerGoal, float duration) {
-    Quat from = object.transform().rotation();
-    Quat goal = Quat::euler(eulerGoal);
-    return onObject(object, duration, [=](Transform& t, float e) {
-        t.setRotation(e >= 1.0f ? goal : slerp(from, goal, e));
-    });
-}
-
-Tween localRotate(SceneObject& object, Vec3 eulerGoal, float duration) {
-    Quat from = object.transform().localRotation();
-    Quat goal = Quat::euler(eulerGoal);
-    return onObject(object, duration, [=](Transform& t, float e) {
-        t.setLocalRotation(e >= 1.0f ? goal : slerp(from, goal, e));
-    });
-}
+Tween rotate(SceneObject& o, Vec3 eulerGoal, float d) { return rotateIn<WorldPlacement>(o, eulerGoal, d); }
+Tween localRotate(SceneObject& o, Vec3 eulerGoal, float d) { return rotateIn<LocalPlacement>(o, eulerGoal, d); }
 
 Tween scale(SceneObject& object, Vec3 goal, float duration) {
     Vec3 from = object.transform().localScale();
