@@ -1,0 +1,20 @@
+#pragma once
+// A scene object the player can carry away; tapped through the tap handler
+// (tag "Pickup Item").
+#include "engine/Behaviour.h"
+#include "engine/Fields.h"
+#include "game/inventory/Item.h"
+
+namespace game {
+
+class ItemPickup : public eng::Behaviour {
+public:
+    Item* item = nullptr;  // the item it gives
+    EQ_FIELDS(ItemPickup, item)
+
+    // Plays "Pickup Item" and adds the item; on success (with input on) retires
+    // the item's dialogue trigger and switches this object off.
+    void Pickup();
+};
+
+}  // namespace game
