@@ -10,6 +10,7 @@ void registerCameraClasses(eng::ClassRegistry& registry);
 void registerInventoryClasses(eng::ClassRegistry& registry);
 void registerAudioClasses(eng::ClassRegistry& registry);
 void registerStoryClasses(eng::ClassRegistry& registry);
+void registerLocksClasses(eng::ClassRegistry& registry);
 
 void registerGameClasses(eng::ClassRegistry& registry) {
     static bool done = false;  // the registry refuses a class twice
@@ -20,6 +21,7 @@ void registerGameClasses(eng::ClassRegistry& registry) {
     registerInventoryClasses(registry);
     registerAudioClasses(registry);
     registerStoryClasses(registry);
+    registerLocksClasses(registry);
 }
 
 }  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+// A keypad button the tap handler drives; it reads its counter from
+// PlayerController after the tap handler has stepped it.
+#include "engine/Behaviour.h"
+#include "engine/Fields.h"
+
+namespace game {
+
+class Keyboard6Button : public eng::Behaviour {
+public:
+    EQ_FIELDS(Keyboard6Button)
+
+    virtual void Clicked();
+    virtual void Back();
+};
+
+}  // namespace game

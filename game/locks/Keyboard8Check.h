@@ -1,0 +1,15 @@
+#pragma once
+// A keypad's code check, called by the tap handler when "Enter Button" is tapped.
+#include "engine/Behaviour.h"
+#include "engine/Fields.h"
+
+namespace game {
+
+class Keyboard8Check : public eng::Behaviour {
+public:
+    EQ_FIELDS(Keyboard8Check)
+
+    virtual void CheckPin();
+};
+
+}  // namespace game
