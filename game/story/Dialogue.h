@@ -1,0 +1,12 @@
+#pragma once
+// The two story operations every puzzle uses.
+namespace game {
+
+// Shows speech picture n with portrait c for three seconds. The numbers are
+// chosen before the panels start, so a later show takes over the images.
+void showDialogue(int n, int c = 3);
+
+// Switches dialogue trigger k off for good (until the scene is reloaded).
+void retireDialogueTrigger(int k);
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+// A tappable object that speaks: a released tap shows its dialogue, once or
+// every time, while no other tapped dialogue runs.
+#include "engine/Behaviour.h"
+
+namespace game {
+
+class DialogueGenerate : public eng::Behaviour {
+public:
+    int characterNum = 3;
+    int dialogueNum = 3;
+    int once = 0;  // 1 = speak once, then the collider goes off; 0 = on every tap
+    EQ_FIELDS(DialogueGenerate, characterNum, dialogueNum, once)
+
+    void onTapReleased() override;
+    void onDisable() override;
+
+private:
+    eng::Routine Speak();
+    bool speaking_ = false;  // this trigger holds PlayerController.inDialogue
+};
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+// A story page of the opening: its button dismisses it, uncovering the next.
+#include <string_view>
+
+#include "engine/Behaviour.h"
+
+namespace game {
+
+class StoryClick : public eng::Behaviour {
+public:
+    EQ_FIELDS(StoryClick)
+
+    bool invoke(std::string_view operation, float value) override;
+    void NextPage();
+};
+
+}  // namespace game
