@@ -11,7 +11,8 @@
 //
 // - claim() at set-up: when the reference still names a live object, the
 //   newcomer logs the class's warning and stays unregistered (and alive);
-//   otherwise the newcomer becomes the instance.
+//   otherwise the newcomer becomes the instance. takeOver() instead replaces
+//   the instance silently, for classes whose latest instance wins.
 // - An instance that has been destroyed (its scene unloaded) reads as empty, so
 //   the first instance in the next scene registers itself.
 // - Callers go through get(); when no instance exists it logs one error naming
@@ -38,6 +39,12 @@ public:
         ref_ = Ref<T>(&candidate);
         reportedMissing_ = false;
         return true;
+    }
+    // For classes whose latest instance wins: registers the candidate over a
+    // live one, without a warning.
+    void takeOver(T& candidate) {
+        ref_ = Ref<T>(&candidate);
+        reportedMissing_ = false;
     }
 
     T* get() {
