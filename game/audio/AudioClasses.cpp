@@ -1,10 +1,15 @@
 #include "engine/ClassRegistry.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/SliderButton.h"
+#include "game/audio/VolumeSlider.h"
 
 namespace game {
 
 // The audio classes scene files may name.
 void registerAudioClasses(eng::ClassRegistry& registry) {
-    (void)registry;
+    registry.addComponent<AudioManager>();
+    registry.addComponent<VolumeSlider>();
+    registry.addComponent<SliderButton>();
 }
 
 }  // namespace game

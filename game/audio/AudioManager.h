@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Fields.h"
 #include "engine/RegisteredInstance.h"
 #include "game/audio/Sound.h"
 

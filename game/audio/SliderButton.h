@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/Behaviour.h"
+#include "engine/Fields.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 

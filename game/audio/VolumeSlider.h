@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/Behaviour.h"
+#include "engine/Fields.h"
 #include "engine/Ref.h"
 #include "engine/Slider.h"
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Fields.h"
 #include "engine/Ref.h"
 #include "engine/RegisteredInstance.h"
 #include "engine/SceneObject.h"

@@ -2,6 +2,7 @@
 // A tappable object that speaks: a released tap shows its dialogue, once or
 // every time, while no other tapped dialogue runs.
 #include "engine/Behaviour.h"
+#include "engine/Fields.h"
 
 namespace game {
 

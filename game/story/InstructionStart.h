@@ -1,6 +1,7 @@
 #pragma once
 // Opens the inventory tutorial when its scene starts.
 #include "engine/Behaviour.h"
+#include "engine/Fields.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/Behaviour.h"
+#include "engine/Fields.h"
 
 namespace game {
 

@@ -6,6 +6,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/ClassValues.h"
+#include "engine/Fields.h"
 #include "engine/Image.h"
 #include "engine/Ref.h"
 #include "engine/RegisteredInstance.h"

@@ -1,0 +1,45 @@
+#include "game/audio/VolumeSlider.h"
+
+#include <string>
+
+#include "engine/Audio.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+
+namespace game {
+
+namespace {
+// Reads a mixer parameter into `current` and shows it on the slider.
+void refresh(eng::Behaviour& owner, std::string_view parameter, eng::Slider* slider, const char* field,
+             float& current) {
+    if (auto v = owner.world().audio().getFloat(parameter)) current = *v;
+    if (!slider) {
+        eng::log::error("VolumeSlider on '" + owner.object().path() + "' has no " + field);
+        return;
+    }
+    slider->setValue(current);
+}
+}  // namespace
+
+void VolumeSlider::setUp() {
+    GetMusicVolume();
+    GetSoundVolume();
+}
+
+void VolumeSlider::SetMusicVolume(float volume) { world().audio().setFloat("volumeM", volume); }
+void VolumeSlider::SetSoundVolume(float volume) { world().audio().setFloat("volume", volume); }
+
+void VolumeSlider::GetMusicVolume() { refresh(*this, "volumeM", mSlider.get(), "mSlider", currentMusic); }
+void VolumeSlider::GetSoundVolume() { refresh(*this, "volume", sSlider.get(), "sSlider", currentSound); }
+
+bool VolumeSlider::invoke(std::string_view operation, float value) {
+    if (operation == "SetMusicVolume") SetMusicVolume(value);
+    else if (operation == "SetSoundVolume") SetSoundVolume(value);
+    else if (operation == "GetMusicVolume") GetMusicVolume();
+    else if (operation == "GetSoundVolume") GetSoundVolume();
+    else return eng::Behaviour::invoke(operation, value);
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#include "game/story/UICharacter.h"
+
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/Tween.h"
+
+namespace game {
+
+namespace {
+constexpr float kFade = 0.5f;
+constexpr float kHold = 3;
+}  // namespace
+
+void UICharacter::setUp() {
+    UICharacterinstance.claim(*this);
+    const std::string where = "UICharacter on '" + object().path() + "'";
+    if (!backgroundImage) eng::log::error(where + " has no backgroundImage");
+    if (!characterImage) eng::log::error(where + " has no characterImage");
+    fadeBoth(0, 0.1f);
+}
+
+void UICharacter::start() { fadeBoth(0, 0.1f); }
+
+void UICharacter::fadeBoth(float alpha, float duration) {
+    if (characterImage) eng::tween::fade(*characterImage, alpha, duration);
+    if (backgroundImage) eng::tween::fade(*backgroundImage, alpha, duration);
+}
+
+void UICharacter::ShowCharacter() { startRoutine(Showing()); }
+
+eng::Routine UICharacter::Showing() {
+    if (!characterImage) co_return;
+    if (characterImageNumber < 0 || characterImageNumber >= static_cast<int>(characterSprite.size())) {
+        eng::log::error("UICharacter on '" + object().path() + "' has no portrait " +
+                        std::to_string(characterImageNumber) + " (it holds " +
+                        std::to_string(characterSprite.size()) + ")");
+        co_return;
+    }
+    characterImage->picture = characterSprite[static_cast<std::size_t>(characterImageNumber)];
+    fadeBoth(1, kFade);
+    co_await eng::Wait(kHold);
+    fadeBoth(0, kFade);
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#include "game/story/UIDialogue.h"
+
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/Tween.h"
+
+namespace game {
+
+namespace {
+constexpr float kShownScale = 12;
+constexpr float kGrow = 0.5f;
+constexpr float kHold = 3;
+}  // namespace
+
+void UIDialogue::setUp() {
+    UIDialogueinstance.claim(*this);
+    if (!dialogueImage) {
+        eng::log::error("UIDialogue on '" + object().path() + "' has no dialogueImage");
+        return;
+    }
+    hide(0.1f);
+    dialogueImage->enabled = true;
+}
+
+void UIDialogue::start() {
+    if (dialogueImage) hide(0.1f);
+}
+
+void UIDialogue::hide(float duration) { eng::tween::scale(dialogueImage->object(), {0, 0, 0}, duration); }
+
+void UIDialogue::ShowDialogue() { startRoutine(Showing()); }
+
+eng::Routine UIDialogue::Showing() {
+    if (!dialogueImage) co_return;
+    if (spriteNumber < 0 || spriteNumber >= static_cast<int>(dialogueSprite.size())) {
+        eng::log::error("UIDialogue on '" + object().path() + "' has no dialogue picture " +
+                        std::to_string(spriteNumber) + " (it holds " + std::to_string(dialogueSprite.size()) + ")");
+        co_return;
+    }
+    dialogueImage->picture = dialogueSprite[static_cast<std::size_t>(spriteNumber)];
+    eng::tween::scale(dialogueImage->object(), {kShownScale, kShownScale, kShownScale}, kGrow);
+    co_await eng::Wait(kHold);
+    if (dialogueImage) hide(kGrow);
+}
+
+}  // namespace game
