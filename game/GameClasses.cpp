@@ -11,6 +11,7 @@ void registerInventoryClasses(eng::ClassRegistry& registry);
 void registerAudioClasses(eng::ClassRegistry& registry);
 void registerStoryClasses(eng::ClassRegistry& registry);
 void registerLocksClasses(eng::ClassRegistry& registry);
+void registerFlowClasses(eng::ClassRegistry& registry);
 
 void registerGameClasses(eng::ClassRegistry& registry) {
     static bool done = false;  // the registry refuses a class twice
@@ -22,6 +23,7 @@ void registerGameClasses(eng::ClassRegistry& registry) {
     registerAudioClasses(registry);
     registerStoryClasses(registry);
     registerLocksClasses(registry);
+    registerFlowClasses(registry);
 }
 
 }  // namespace game

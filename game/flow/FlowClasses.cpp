@@ -1,0 +1,9 @@
+#include "engine/ClassRegistry.h"
+#include "game/flow/SlideUI.h"
+
+namespace game {
+
+// The game-flow classes scene files may name.
+void registerFlowClasses(eng::ClassRegistry& registry) { registry.addComponent<SlideUI>(); }
+
+}  // namespace game

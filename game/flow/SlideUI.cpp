@@ -1,0 +1,31 @@
+#include "game/flow/SlideUI.h"
+
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/Tween.h"
+
+namespace game {
+
+void SlideUI::Slide() {
+    if (x == 0) SlideOut();
+    else if (x == 1) SlideIn();
+}
+
+void SlideUI::SlideOut() { moveTo(kOut, 1); }
+void SlideUI::SlideIn() { moveTo(kIn, 0); }
+
+void SlideUI::moveTo(eng::Vec2 goal, int side) {
+    if (eng::UiRect* panel = UITransform.get()) eng::tween::anchoredPosition(*panel, goal, kSlideTime);
+    else eng::log::error("SlideUI on " + object().path() + " has no UITransform to slide");
+    x = side;
+}
+
+bool SlideUI::invoke(std::string_view operation, float value) {
+    if (operation == "Slide") Slide();
+    else if (operation == "SlideOut") SlideOut();
+    else if (operation == "SlideIn") SlideIn();
+    else return eng::Behaviour::invoke(operation, value);
+    return true;
+}
+
+}  // namespace game

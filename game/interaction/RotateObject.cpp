@@ -1,0 +1,20 @@
+#include "game/interaction/RotateObject.h"
+
+#include "engine/SceneObject.h"
+#include "engine/Tween.h"
+#include "game/audio/AudioManager.h"
+
+namespace game {
+
+void RotateObject::onTapDown() {
+    if (auto* audio = AudioManager::audioManagerInstance.get()) audio->Play(sound);
+    if (i == 1) {
+        eng::tween::localRotate(object(), oldRotation, kTurnTime);
+        i = 0;
+    } else if (i == 0) {
+        eng::tween::localRotate(object(), newRotation, kTurnTime);
+        i = 1;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,69 @@
+#include "game/interaction/SwipeDetection.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Input.h"
+#include "engine/World.h"
+#include "game/flow/SlideUI.h"
+
+namespace game {
+
+namespace {
+// Swipes that start (rightward) or end (leftward) beyond this, in screen
+// widths, move the inventory panel instead of the room.
+constexpr float kPanelEdge = 0.8f;
+}  // namespace
+
+void SwipeDetection::setUp() { TabOrMobile(); }
+
+void SwipeDetection::update() {
+    const eng::Input& input = world().input();
+    if (input.touchCount() == 0) return;  // 1.
+    const eng::Touch& touch = input.touch(0);
+    // Both axes in screen widths, so a move counts the same either way.
+    const float width = static_cast<float>(input.screenWidth());
+    const eng::Vec2 at{touch.position.x / width, touch.position.y / width};
+
+    if (touch.phase == eng::TouchPhase::Began) {  // 2.
+        startPos = at;
+        startTime = world().time().time;
+        return;
+    }
+    if (touch.phase != eng::TouchPhase::Ended) return;
+
+    if (world().time().time - startTime > MAX_SWIPE_TIME) return;  // 3.1
+    const eng::Vec2 d = at - startPos;                               // 3.2
+    if (d.length() < MIN_SWIPE_DISTANCE) return;
+    if (std::abs(d.x) <= std::abs(d.y)) return;                      // 3.4 vertical or diagonal
+
+    if (d.x > 0) {  // 3.3 rightward
+        if (startPos.x > kPanelEdge) {
+            if (auto* panel = SlideUI::slideUIInstance.get()) panel->SlideOut();
+        } else {
+            swipedRight = true;
+        }
+    } else if (at.x > kPanelEdge) {  // leftward
+        if (auto* panel = SlideUI::slideUIInstance.get()) panel->SlideIn();
+    } else {
+        swipedLeft = true;
+    }
+}
+
+float SwipeDetection::DeviceDiagonalSizeInInches() {
+    const eng::Input& input = eng::World::current().input();
+    const float dpi = input.dotsPerInch();
+    if (dpi <= 0) return 0;  // density unknown: no size to speak of, rather than an endless one
+    const float w = static_cast<float>(input.screenWidth()) / dpi;
+    const float h = static_cast<float>(input.screenHeight()) / dpi;
+    return std::sqrt(h * h + w * w);
+}
+
+void SwipeDetection::TabOrMobile() {
+    const eng::Input& input = eng::World::current().input();
+    const float longSide = static_cast<float>(std::max(input.screenWidth(), input.screenHeight()));
+    const float shortSide = static_cast<float>(std::min(input.screenWidth(), input.screenHeight()));
+    isTablet = shortSide > 0 && longSide / shortSide < 2.0f && DeviceDiagonalSizeInInches() > 6.5f;
+}
+
+}  // namespace game
