@@ -39,6 +39,8 @@ public:
 
 private:
     void turn(int direction);
+    void rotate(int direction);
+    void moveWall(int number, float height);
     eng::Routine TimeCal();
 };
 

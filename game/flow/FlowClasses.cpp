@@ -1,9 +1,13 @@
 #include "engine/ClassRegistry.h"
+#include "game/flow/Exit.h"
 #include "game/flow/SlideUI.h"
 
 namespace game {
 
 // The game-flow classes scene files may name.
-void registerFlowClasses(eng::ClassRegistry& registry) { registry.addComponent<SlideUI>(); }
+void registerFlowClasses(eng::ClassRegistry& registry) {
+    registry.addComponent<Exit>();
+    registry.addComponent<SlideUI>();
+}
 
 }  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/Behaviour.h"
+#include "engine/Fields.h"
+
+namespace game {
+
+// A hint arrow that bobs between two heights, once a second, while it is shown.
+class ArrowIndicator : public eng::Behaviour {
+public:
+    float yPos1 = 0, yPos2 = 0;  // the two local heights
+    EQ_FIELDS(ArrowIndicator, yPos1, yPos2)
+
+    void onEnable() override;
+    void onDisable() override;
+
+    void ArrowStart();
+
+private:
+    eng::Routine ArrowMove();
+};
+
+}  // namespace game

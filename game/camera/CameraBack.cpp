@@ -1,0 +1,45 @@
+#include "game/camera/CameraBack.h"
+
+#include "engine/Collider.h"
+#include "engine/SceneObject.h"
+#include "engine/Tween.h"
+#include "game/audio/AudioManager.h"
+#include "game/camera/CameraRotation.h"
+#include "game/camera/Door.h"
+#include "game/camera/Required.h"
+#include "game/interaction/PlayerController.h"
+
+namespace game {
+
+namespace {
+constexpr float kMoveSeconds = 1;
+}
+
+void CameraBack::onTapReleased() {
+    if (auto* audio = AudioManager::audioManagerInstance.get()) audio->Play("Pickup Item");
+    startRoutine(CameraBackMove());
+}
+
+void CameraBack::changeRoom() { Door::OtherRooms(nameRoom); }
+
+eng::Routine CameraBack::CameraBackMove() {
+    // 1. Fly back to the pose saved when the close-up began.
+    oldPos = PlayerController::camPosBeforeHit;
+    oldRot = PlayerController::camRotBeforeHit;
+    oldOrtho = PlayerController::camOrthoBeforeHit;
+    if (eng::Camera* cam = required(camToOld, *this, "CameraBack.camToOld")) {
+        eng::tween::move(cam->object(), oldPos, kMoveSeconds);
+        eng::tween::rotate(cam->object(), oldRot, kMoveSeconds);
+        eng::tween::orthoSize(*cam, oldOrtho, kMoveSeconds);
+    }
+    co_await eng::Wait(kMoveSeconds);
+
+    // 2. Back in the room view: turning allowed, the focus object tappable again.
+    PlayerController::inFocus = 0;
+    CameraRotation::CameraRotationScript = true;
+    if (eng::SceneObject* focused = required(focusObject, *this, "CameraBack.focusObject"))
+        if (auto* collider = focused->get<eng::Collider>()) collider->enabled = true;
+    changeRoom();
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#include "game/camera/SolutionChemical.h"
+
+#include "engine/SceneObject.h"
+#include "engine/Tween.h"
+#include "game/camera/CameraRotation.h"
+#include "game/camera/Required.h"
+#include "game/interaction/PlayerController.h"
+
+namespace game {
+
+namespace {
+constexpr float kMoveSeconds = 1;
+}
+
+void SolutionChemical::setUp() { solutionChemicalInstance.takeOver(*this); }
+void SolutionChemical::onEnable() { solutionChemicalInstance.takeOver(*this); }
+
+void SolutionChemical::ComeBack() { startRoutine(ComingBack()); }
+
+eng::Routine SolutionChemical::ComingBack() {
+    // 1. Fly back to the pose saved when the close-up began.
+    oldPos = PlayerController::camPosBeforeHit;
+    oldRot = PlayerController::camRotBeforeHit;
+    oldOrtho = PlayerController::camOrthoBeforeHit;
+    if (eng::Camera* cam = required(camToOld, *this, "SolutionChemical.camToOld")) {
+        eng::tween::move(cam->object(), oldPos, kMoveSeconds);
+        eng::tween::rotate(cam->object(), oldRot, kMoveSeconds);
+        eng::tween::orthoSize(*cam, oldOrtho, kMoveSeconds);
+    }
+    co_await eng::Wait(kMoveSeconds);
+
+    // 2. Back in the room view, free to turn again.
+    PlayerController::inFocus = 0;
+    CameraRotation::CameraRotationScript = true;
+    CameraRotation::cameraRotationOn = 0;
+}
+
+}  // namespace game

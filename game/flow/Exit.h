@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/Behaviour.h"
+#include "engine/Fields.h"
+#include "engine/Ref.h"
+#include "engine/RegisteredInstance.h"
+
+namespace game {
+
+// The menu's exit confirmation panel.
+class Exit : public eng::Behaviour {
+public:
+    static inline eng::RegisteredInstance<Exit> exitInstance{"Exit", "More than one instance of exitInstance found!"};
+
+    eng::Ref<eng::SceneObject> exitObject;  // the panel
+    eng::Ref<eng::SceneObject> background;  // dims the menu behind it
+    EQ_FIELDS(Exit, exitObject, background)
+
+    void setUp() override { exitInstance.claim(*this); }
+    bool invoke(std::string_view operation, float value) override;
+
+    void ExitButton();  // opens the panel
+    void YesButton();   // quits
+    void NoButton();    // closes the panel
+};
+
+}  // namespace game
