@@ -5,6 +5,7 @@
 namespace game {
 
 // Each folder registers its own classes beside their code.
+void registerSaveClasses(eng::ClassRegistry& registry);
 void registerInteractionClasses(eng::ClassRegistry& registry);
 void registerCameraClasses(eng::ClassRegistry& registry);
 void registerInventoryClasses(eng::ClassRegistry& registry);
@@ -17,6 +18,7 @@ void registerGameClasses(eng::ClassRegistry& registry) {
     static bool done = false;  // the registry refuses a class twice
     if (done) return;
     done = true;
+    registerSaveClasses(registry);
     registerInteractionClasses(registry);
     registerCameraClasses(registry);
     registerInventoryClasses(registry);

@@ -87,7 +87,8 @@ std::string detail::readFieldObject(const FieldJson& j, void* object, const std:
                                     FieldContext& ctx) {
     if (!j.is_object()) return "expected an object, found " + jsonKind(j);
     for (const auto& [key, value] : j.items()) {
-        auto it = std::find_if(fields.begin(), fields.end(), [&](const FieldInfo& f) { return f.name == key; });
+        const std::string& name = key;  // lambdas may not capture a structured binding on every compiler
+        auto it = std::find_if(fields.begin(), fields.end(), [&](const FieldInfo& f) { return f.name == name; });
         if (it == fields.end()) return "unknown key \"" + key + "\"";
         if (std::string err = it->read(object, value, ctx); !err.empty()) return "\"" + key + "\": " + err;
     }

@@ -250,8 +250,9 @@ void SceneFile::applyPatch(Node& node, const FieldJson& patch, const Source& sou
                 continue;
             }
             for (const auto& [className, fields] : value.items()) {
+                const std::string& wanted = className;  // lambdas may not capture a structured binding everywhere
                 auto it = std::find_if(node.components.begin(), node.components.end(),
-                                       [&](const ComponentNode& c) { return c.className == className; });
+                                       [&](const ComponentNode& c) { return c.className == wanted; });
                 if (it == node.components.end()) {
                     report_(at(source.file, path) + ": fields: the object has no " + className + " component");
                     continue;
@@ -262,8 +263,9 @@ void SceneFile::applyPatch(Node& node, const FieldJson& patch, const Source& sou
                     continue;
                 }
                 for (const auto& [field, fieldValue] : fields.items()) {
+                    const std::string& fieldName = field;
                     auto f = std::find_if(it->fields.begin(), it->fields.end(),
-                                          [&](const auto& p) { return p.first == field; });
+                                          [&](const auto& p) { return p.first == fieldName; });
                     if (f != it->fields.end())
                         f->second = {fieldValue, source};
                     else

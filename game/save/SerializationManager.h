@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/Behaviour.h"
+#include "engine/Fields.h"
 #include "game/save/BinaryFormatter.h"
 #include "game/save/FileOps.h"
 #include "game/save/LoadedRecord.h"
@@ -36,6 +37,8 @@ public:
 
     // Tests put a file layer that fails on cue here; nullptr restores the system's.
     static void setFileOps(FileOps* ops);
+
+    EQ_FIELDS(SerializationManager)
 };
 
 }  // namespace game

@@ -5,15 +5,14 @@
 
 #include "engine/App.h"
 #include "engine/Log.h"
+#include "TestFolders.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 struct AppServices : testing::Test {
-    fs::path folder = fs::path(testing::TempDir()) / "eq-app-test";
+    fs::path folder = testsupport::freshDataFolder("eq-app");
     void SetUp() override {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
         eng::app::setPersistentDataPath(folder);
         eng::log::clearCaptured();
         eng::log::setSink(nullptr);

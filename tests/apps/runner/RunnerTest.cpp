@@ -7,6 +7,7 @@
 
 #include "Host.h"
 #include "Runner.h"
+#include "TestFolders.h"
 #include "engine/AudioSource.h"
 #include "engine/Behaviour.h"
 #include "engine/ClassRegistry.h"
@@ -90,7 +91,7 @@ struct RunnerPlay : testing::Test {
         s << in.rdbuf();
         return s.str();
     }
-    host::Host game{host::HostOptions{kFixtures, testing::TempDir() + "runner-data", "", 1280, 720, 160}};
+    host::Host game{host::HostOptions{kFixtures, testsupport::freshDataFolder("runner"), "", 1280, 720, 160}};
     std::ostringstream trace;
     runner::Runner runner{game.world(), trace};
 };
