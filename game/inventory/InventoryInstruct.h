@@ -33,7 +33,7 @@ public:
     void HideEverything();
     void UIClick();
 
-    // Buttons bind "UIClick" (and the others by their names).
+    // The explanation's button binds "UIClick".
     bool invoke(std::string_view operation, float value) override;
 };
 

@@ -2,9 +2,12 @@
 // A target an item is used on: its object's name equals the item's solName.
 // The drop takes the item out of the inventory and plays the effect its
 // solution name chooses.
+#include <string_view>
+
 #include "engine/Behaviour.h"
 #include "engine/ClassValues.h"
 #include "engine/Fields.h"
+#include "engine/Math.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "game/inventory/Item.h"
@@ -25,6 +28,34 @@ public:
     eng::Routine Dropping();
     // Starts Dropping on this target.
     void Drop();
+
+private:
+    struct OneStep;
+    static const OneStep* findOneStep(std::string_view solName);
+    using Sequence = eng::Routine (SolutionItem::*)();
+    static Sequence findSequence(std::string_view solName);
+
+    void play(const OneStep& step);
+    // The drops that take more than one step, each named after what it does.
+    eng::Routine PlacePiece();
+    eng::Routine PlaceBook();
+    eng::Routine ScanBarcode();
+    eng::Routine LiftWithCrowbar();
+    eng::Routine ScanBag();
+    eng::Routine SwipeKeycard();
+    eng::Routine FillGoggle();
+    eng::Routine InsertCassette();
+    eng::Routine HammerOpen();
+    eng::Routine ReadFingerprint();
+    eng::Routine PourMainFlask();
+
+    // Helpers that report a field left unset, naming this object, and carry on.
+    eng::SceneObject* pick(const eng::Ref<eng::SceneObject>& ref, const char* field) const;
+    void setActive(const eng::Ref<eng::SceneObject>& ref, const char* field, bool active) const;
+    void setCollider(eng::SceneObject* target, const char* field, bool enabled) const;
+    void turn(const eng::Ref<eng::SceneObject>& ref, const char* field, eng::Vec3 angles, float duration) const;
+    void slide(const eng::Ref<eng::SceneObject>& ref, const char* field, eng::Vec3 position, float duration) const;
+    void slideZ(const eng::Ref<eng::SceneObject>& ref, const char* field, float z, float duration) const;
 };
 
 }  // namespace game

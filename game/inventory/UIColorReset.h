@@ -1,6 +1,5 @@
 #pragma once
 // Clears the highlight of the eight inventory slots.
-#include <string_view>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -31,7 +30,8 @@ public:
     // The same, sparing slot j.
     void ResetRemaining();
 
-    bool invoke(std::string_view operation, float value) override;
+private:
+    void resetAllBut(int spared);
 };
 
 }  // namespace game
