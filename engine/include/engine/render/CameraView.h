@@ -1,0 +1,30 @@
+#pragma once
+// The main camera's orthographic view as the draw uses it: the same mapping
+// from world to screen pixels as Camera::worldToScreenPoint, so what is drawn
+// at a pixel is what a ray through that pixel meets.
+#include "engine/Math.h"
+#include "engine/render/Matrix4.h"
+
+namespace eng {
+class Camera;
+}
+
+namespace eng::render {
+
+struct CameraView {
+    Vec3 position;
+    Quat rotation;
+    Vec2 halfView;    // half the view's width and height in world units
+    float nearDepth;  // the depth range drawn, in world units in front of the camera
+    float farDepth;
+
+    // The view of a camera on a screen of the given pixel size. Depths run
+    // from 0 (where taps start their rays) to farDepth.
+    static CameraView of(const Camera& camera, Vec2 screenSize, float farDepth);
+
+    float depthOf(Vec3 world) const { return (rotation.inverse() * (world - position)).z; }
+    // World to clip space; x and y land on the pixels worldToScreenPoint gives.
+    Matrix4 viewProjection() const;
+};
+
+}  // namespace eng::render
