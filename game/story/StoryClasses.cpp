@@ -1,5 +1,6 @@
 #include "engine/ClassRegistry.h"
 #include "game/story/DialogueDeactive.h"
+#include "game/story/DialogueRecords.h"
 #include "game/story/DialogueGenerate.h"
 #include "game/story/InstructionStart.h"
 #include "game/story/StoryClick.h"
@@ -16,6 +17,8 @@ void registerStoryClasses(eng::ClassRegistry& registry) {
     registry.addComponent<DialogueDeactive>();
     registry.addComponent<StoryClick>();
     registry.addComponent<InstructionStart>();
+    registry.addRecord<DialogueLine>();
+    registry.addRecord<Portrait>();
 }
 
 }  // namespace game

@@ -32,10 +32,10 @@ void UICharacter::ShowCharacter() { startRoutine(Showing()); }
 
 eng::Routine UICharacter::Showing() {
     if (!characterImage) co_return;
-    if (characterImageNumber < 0 || characterImageNumber >= static_cast<int>(characterSprite.size())) {
+    if (characterImageNumber < 0 || characterImageNumber >= static_cast<int>(characterSprite.size()) ||
+        characterSprite[static_cast<std::size_t>(characterImageNumber)].empty()) {
         eng::log::error("UICharacter on '" + object().path() + "' has no portrait " +
-                        std::to_string(characterImageNumber) + " (it holds " +
-                        std::to_string(characterSprite.size()) + ")");
+                        std::to_string(characterImageNumber));
         co_return;
     }
     characterImage->picture = characterSprite[static_cast<std::size_t>(characterImageNumber)];

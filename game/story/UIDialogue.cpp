@@ -34,9 +34,10 @@ void UIDialogue::ShowDialogue() { startRoutine(Showing()); }
 
 eng::Routine UIDialogue::Showing() {
     if (!dialogueImage) co_return;
-    if (spriteNumber < 0 || spriteNumber >= static_cast<int>(dialogueSprite.size())) {
+    if (spriteNumber < 0 || spriteNumber >= static_cast<int>(dialogueSprite.size()) ||
+        dialogueSprite[static_cast<std::size_t>(spriteNumber)].empty()) {
         eng::log::error("UIDialogue on '" + object().path() + "' has no dialogue picture " +
-                        std::to_string(spriteNumber) + " (it holds " + std::to_string(dialogueSprite.size()) + ")");
+                        std::to_string(spriteNumber));
         co_return;
     }
     dialogueImage->picture = dialogueSprite[static_cast<std::size_t>(spriteNumber)];
