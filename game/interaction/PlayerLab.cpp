@@ -1,0 +1,66 @@
+#include "game/interaction/PlayerLab.h"
+
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Physics.h"
+#include "engine/Rendering.h"
+#include "engine/SceneObject.h"
+#include "engine/Tween.h"
+#include "engine/World.h"
+#include "game/camera/CameraRotation.h"
+#include "game/camera/Door.h"
+#include "game/camera/FocusObject.h"
+#include "game/inventory/ItemPickup.h"
+
+namespace game {
+
+void PlayerLab::update() {
+    const eng::Input& input = world().input();
+    if (input.mouseDown(0)) dispatch();
+    if (input.mouseDown(1)) returnCamera();
+}
+
+void PlayerLab::dispatch() {
+    cam = world().rendering().mainCamera();  // 1.
+    if (!cam) {
+        eng::log::error("PlayerLab on " + object().path() + ": no main camera to click through");
+        return;
+    }
+    auto found = world().physics().raycast(cam->screenPointToRay(world().input().mousePosition()));
+    if (!found) return;
+    eng::SceneObject& target = found->collider->object();
+    eng::log::info("we hit " + target.name());  // 1.1
+
+    if (target.compareTag("Focus Object")) {  // 1.2
+        camPosBeforeHit = cam->transform().position();
+        camRotBeforeHit = cam->transform().eulerAngles();
+        camOrthoBeforeHit = cam->orthographicSize;
+        CameraRotation::CameraRotationScript = false;
+        eng::log::info("we hit tag object");
+        if (auto* focus = target.get<FocusObject>()) focus->FocusObj();
+    }
+    if (target.compareTag("Pickup Item")) {  // 1.3
+        eng::log::info("Picking Up Object");
+        if (auto* pickup = target.get<ItemPickup>()) pickup->Pickup();
+        else eng::log::error(target.path() + " is tagged \"Pickup Item\" but carries no ItemPickup");
+    }
+    if (target.compareTag("Door")) {  // 1.4
+        eng::log::info("we hit door");
+        if (auto* door = target.get<Door>()) door->ChangeRoom();
+        else eng::log::error(target.path() + " is tagged \"Door\" but carries no Door");
+    }
+    if (target.name() == "Side Table Out") eng::log::info("In side table");  // 1.5
+}
+
+void PlayerLab::returnCamera() {
+    if (!cam) cam = world().rendering().mainCamera();  // 2.
+    if (eng::Camera* camera = cam.get()) {
+        eng::tween::move(camera->object(), camPosBeforeHit, kReturnTime);
+        eng::tween::rotate(camera->object(), camRotBeforeHit, kReturnTime);
+        eng::tween::orthoSize(*camera, camOrthoBeforeHit, kReturnTime);
+    }
+    if (eng::Collider* focused = FocusObject::focusCollider.get()) focused->enabled = true;
+    CameraRotation::CameraRotationScript = true;
+}
+
+}  // namespace game
