@@ -9,7 +9,7 @@ namespace game {
 class DialogueGenerate : public eng::Behaviour {
 public:
     int characterNum = 3;
-    int dialogueNum = 3;
+    int dialogueNum = 0;
     int once = 0;  // 1 = speak once, then the collider goes off; 0 = on every tap
     EQ_FIELDS(DialogueGenerate, characterNum, dialogueNum, once)
 
