@@ -18,7 +18,6 @@
 #include "engine/Physics.h"
 #include "engine/Rendering.h"
 #include "engine/SceneManager.h"
-#include "engine/UiRect.h"
 #include "engine/World.h"
 
 namespace runner {
@@ -331,19 +330,12 @@ std::string Runner::press(const Args& a) {
     eng::SceneObject* o = find(a[1]);
     if (!o) return "no object named " + a[1];
     auto* button = o->get<eng::Button>();
-    auto* rect = o->get<eng::UiRect>();
-    if (!button || !rect) return o->path() + " is not an interface button";
-    if (!o->activeInHierarchy()) return o->path() + " is switched off";
-    if (!button->interactable) return o->path() + " is not interactable";
+    if (!button) return o->path() + " is not an interface button";
     // A player taps the middle of what they see; whatever is on top there takes it.
-    eng::Vec2 centre = rect->screenRect().center();
-    centre = {std::round(centre.x), std::round(centre.y)};
-    eng::Selectable* reached = world_.ui().selectableAt(centre);
-    if (reached != button)
-        return o->path() + " is covered at its centre " + fmt(centre) + " by " +
-               (world_.ui().elementAt(centre) ? world_.ui().elementAt(centre)->path() : std::string("nothing"));
-    note("press " + a[1] + " at " + fmt(centre));
-    tapAt(centre);
+    eng::PressPoint at = world_.ui().pressPoint(*button);
+    if (!at.reachable) return at.reason;
+    note("press " + a[1] + " at " + fmt(at.point));
+    tapAt(at.point);
     return {};
 }
 

@@ -17,7 +17,7 @@
 //     set PlayerController.inFocus 1
 //     expect active Drawer | expect inactive Drawer
 //     expect value PlayerController.inFocus 0
-//     expect sound "Pickup Item"  played since the script began
+//     expect sound "Pickup Item"  played at some point in this run
 //     expect log "Failed to load file at 0"
 //     expect scene House
 //

@@ -1,6 +1,7 @@
 #include "engine/Interface.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -101,9 +102,9 @@ void Interface::up(int pointer, Vec2 point, bool released) {
     if (s && released) s->pointerUp(selectableAt(point) == s);
 }
 
-PressResult Interface::press(Button& button) {
+PressPoint Interface::pressPoint(const Button& button) const {
     auto fail = [&](const std::string& why) {
-        return PressResult{false, "Button '" + button.object().path() + "' " + why};
+        return PressPoint{false, {}, "Button '" + button.object().path() + "' " + why};
     };
     if (button.destroyPending() || button.object().destroyPending()) return fail("is being destroyed");
     if (!button.object().activeInHierarchy()) return fail("is not active");
@@ -112,7 +113,7 @@ PressResult Interface::press(Button& button) {
     if (!rect || !rect->canvas()) return fail("is not a widget on a canvas");
     const Rect r = rect->screenRect();
     if (!(r.size().x > 0 && r.size().y > 0)) return fail("has no area on screen");
-    const Vec2 centre = r.center();
+    const Vec2 centre{std::round(r.center().x), std::round(r.center().y)};
     const Input& input = button.world().input();
     if (!Rect{{0, 0}, {static_cast<float>(input.screenWidth()), static_cast<float>(input.screenHeight())}}.contains(centre))
         return fail("is off screen");
@@ -120,8 +121,7 @@ PressResult Interface::press(Button& button) {
         const SceneObject* top = elementAt(centre);
         return fail(top ? "is covered by '" + top->path() + "'" : std::string("cannot be reached at its centre"));
     }
-    if (std::string error = button.click(); !error.empty()) return {false, error};
-    return {true, {}};
+    return {true, centre, {}};
 }
 
 void registerInterfaceClasses(ClassRegistry& registry) {

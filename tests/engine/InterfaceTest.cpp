@@ -269,10 +269,15 @@ TEST_F(Widgets, ButtonsCallTheFirstBehaviourThatKnowsTheOperation) {
     EXPECT_EQ(yes.click(), "") << "an unbound button does nothing";
 }
 
-TEST_F(Widgets, PressReportsWhyAButtonCannotBePressed) {
+TEST_F(Widgets, PressPointSaysWhereToTapOrWhyAButtonCannotBePressed) {
     Button& yes = button("Yes");
-    EXPECT_TRUE(world.ui().press(yes).pressed);
-    EXPECT_EQ(panel.yes, 1);
+    const PressPoint at = world.ui().pressPoint(yes);
+    ASSERT_TRUE(at.reachable);
+    world.input().touchDown(1, at.point);
+    world.step(Time::kFixedStep);
+    world.input().touchUp(1, at.point);
+    world.step(Time::kFixedStep);
+    EXPECT_EQ(panel.yes, 1) << "a tap at the press point presses the button";
 
     struct Case {
         const char* what;
@@ -288,8 +293,8 @@ TEST_F(Widgets, PressReportsWhyAButtonCannotBePressed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.setUp(yes);
-        const PressResult r = world.ui().press(yes);
-        EXPECT_FALSE(r.pressed);
+        const PressPoint r = world.ui().pressPoint(yes);
+        EXPECT_FALSE(r.reachable);
         EXPECT_EQ(r.reason, c.reason);
         yes.object().setActive(true);
         yes.interactable = true;
@@ -297,7 +302,7 @@ TEST_F(Widgets, PressReportsWhyAButtonCannotBePressed) {
         yes.object().get<UiRect>()->anchoredPosition = {};
     }
     image("Cover");
-    EXPECT_EQ(world.ui().press(yes).reason, "Button '/UI/Yes' is covered by '/UI/Cover'");
+    EXPECT_EQ(world.ui().pressPoint(yes).reason, "Button '/UI/Yes' is covered by '/UI/Cover'");
     EXPECT_EQ(panel.yes, 1);
 }
 

@@ -19,9 +19,11 @@ class Canvas;
 class SceneObject;
 class Selectable;
 
-struct PressResult {
-    bool pressed = false;
-    std::string reason;  // why the button could not be pressed, when it was not
+// Where a player would tap to press a button, or why they could not.
+struct PressPoint {
+    bool reachable = false;
+    Vec2 point;          // the button's centre on screen, in whole pixels
+    std::string reason;  // why it cannot be pressed, when it cannot
 };
 
 class Interface {
@@ -38,10 +40,10 @@ public:
     // topmost element's object or its ancestors; null when none.
     Selectable* selectableAt(Vec2 screenPoint) const;
 
-    // Presses the button as a player tapping its centre would: it must be
-    // active, interactable, on screen and not covered there by another element.
-    // Scripted runs use it; the centre is button's UiRect screenRect().center().
-    PressResult press(Button& button);
+    // Where a player taps to press the button: its centre, which must be on
+    // screen and not covered by another element, on an active, interactable
+    // button. Scripted runs tap there through the input, as a finger would.
+    PressPoint pressPoint(const Button& button) const;
 
     // Every canvas, in creation order, active or not.
     const std::vector<Canvas*>& canvases() const { return canvases_; }
