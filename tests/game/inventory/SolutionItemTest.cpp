@@ -1,0 +1,263 @@
+// Every solution name's effect, played as a player would: pick the item up,
+// select its slot, tap the target; then the piece and book counters.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "InventoryPlay.h"
+#include "engine/ClassRegistry.h"
+#include "engine/Collider.h"
+#include "engine/Renderer.h"
+#include "game/inventory/Inventory.h"
+#include "game/story/UICharacter.h"
+#include "game/story/UIDialogue.h"
+
+using game::PlayerController;
+using game::SolutionItem;
+using invtest::Game;
+
+namespace {
+
+// Stand-ins for the chapters' own animations, which the drops start by name.
+template <const char* Name>
+struct ChapterAnimation : eng::Behaviour {
+    static constexpr const char* kClassName = Name;
+    template <typename F>
+    static void describeFields(F&) {}
+    bool invoke(std::string_view operation, float) override {
+        eng::log::info(std::string(Name) + "." + std::string(operation));
+        return true;
+    }
+};
+constexpr char kShovel[] = "ShovelShake", kScrew[] = "ScrewOpen", kCassette[] = "CassetteChange";
+
+// The Drop fixture with its target and item named after one solution.
+std::filesystem::path dropContent(const std::string& solName) {
+    const auto folder = invtest::freshDataFolder("drop-content");
+    std::filesystem::copy(invtest::kFixtures, folder, std::filesystem::copy_options::recursive);
+    for (const char* file : {"scenes/Drop.json", "records/items.json"}) {
+        std::ifstream in(folder / file);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string s = text.str();
+        for (auto at = s.find("@SOLUTION@"); at != std::string::npos; at = s.find("@SOLUTION@"))
+            s.replace(at, 10, solName);
+        in.close();
+        std::ofstream(folder / file) << s;
+    }
+    return folder;
+}
+
+struct DropPlay : testing::Test {
+    static void SetUpTestSuite() {
+        auto& registry = eng::ClassRegistry::instance();
+        if (!registry.find(kShovel)) {
+            registry.addComponent<ChapterAnimation<kShovel>>();
+            registry.addComponent<ChapterAnimation<kScrew>>();
+            registry.addComponent<ChapterAnimation<kCassette>>();
+        }
+    }
+    void SetUp() override {
+        invtest::resetClassValues();
+        game::UIDialogue::spriteNumber = 3;
+        game::UICharacter::characterImageNumber = 2;
+        eng::log::clearCaptured();
+    }
+    std::unique_ptr<Game> start(const std::string& solName) {
+        auto g = std::make_unique<Game>(dropContent(solName), "Drop", invtest::freshDataFolder("drop-data"));
+        EXPECT_TRUE(g->started());
+        return g;
+    }
+    // Picks the item up, selects it and taps its target.
+    static std::string dropScript(const std::string& solName) {
+        return "tap Pickup\npress \"Slot 0\"\ntap \"" + solName + "\"\n";
+    }
+    // The sounds played since the pickup, in order.
+    static std::vector<std::string> dropSounds(Game& g) {
+        std::vector<std::string> clips;
+        for (const eng::AudioEvent& e : g.world().audio().events())
+            if (e.kind == eng::AudioEvent::Kind::Play && e.clip != "Pickup Item") clips.push_back(e.clip);
+        return clips;
+    }
+};
+
+// An object of the fixture by its letter in a case: 1, 2, 3 or T (the target).
+eng::SceneObject& part(Game& g, char which, const std::string& solName) {
+    return which == 'T' ? g.object(solName) : g.object(std::string("Object ") + which);
+}
+
+// "1+ 2- T-": each named part ends switched on (+) or off (-).
+std::vector<std::pair<char, bool>> states(const char* text) {
+    std::vector<std::pair<char, bool>> out;
+    std::istringstream in(text);
+    for (std::string word; in >> word;) out.emplace_back(word[0], word[1] == '+');
+    return out;
+}
+
+struct DropCase {
+    const char* solName;
+    float seconds;                  // until the effect has ended
+    std::vector<std::string> sounds{};  // played by the drop, in order
+    const char* active = "";        // parts switched on or off by the end
+    const char* colliders = "";     // parts whose collider is switched on or off by the end
+    char turned = 0;                // the part turned, and its local Euler angles at the end
+    eng::Vec3 angles{};
+    char moved = 0;                 // the part moved, and its local position at the end
+    eng::Vec3 position{};
+    bool modelHidden = false;       // the target's own model is no longer drawn
+    float holdsInput = 0;           // seconds for which taps on the scene are ignored
+    int dialogue = 0;               // the dialogue shown (with character 3)
+    const char* chapterCall = "";   // the chapter animation started
+    int placed = 0;                 // a shape piece or a book counted
+};
+
+const DropCase kDrops[] = {
+    {.solName = "Solution Hallway 1", .seconds = 2.1f, .sounds = {"Door Open"}, .active = "2+", .colliders = "T-", .turned = '1', .angles = {0, 0, 30}},
+    {.solName = "Solution Hallway 2", .seconds = 2.1f, .sounds = {"Door Open"}, .active = "2+", .colliders = "T-", .turned = '1', .angles = {0, 0, 30}},
+    {.solName = "Solution Director Door", .seconds = 2.1f, .sounds = {"Door Open"}, .active = "2+", .colliders = "T-", .turned = '1', .angles = {0, 0, 30}},
+    {.solName = "Solution House Key1", .seconds = 2.1f, .sounds = {"Door Open"}, .active = "2+ T-", .turned = '1', .angles = {0, 0, 30}},
+    {.solName = "Solution House Key2", .seconds = 2.1f, .sounds = {"Door Open"}, .active = "2+ T-", .turned = '1', .angles = {0, 0, 30}},
+    {.solName = "Solution Library Key", .seconds = 2.1f, .sounds = {"Door Open"}, .active = "2+", .colliders = "T-", .turned = '1', .angles = {0, 0, -30}},
+    {.solName = "Solution Key Classroom", .seconds = 2.1f, .sounds = {"Door Open"}, .active = "2+", .colliders = "T-", .turned = '1', .angles = {0, 0, -30}},
+    {.solName = "SolutionKeyHallway1", .seconds = 2.1f, .sounds = {"Door Open"}, .active = "3+ 2-", .turned = '1', .angles = {0, 0, 20}},
+    {.solName = "SolutionStorageDoor", .seconds = 2.1f, .sounds = {"Door Open"}, .active = "1-", .turned = '2', .angles = {0, 0, 30}},
+    {.solName = "Solution Plastic", .seconds = 0.1f, .sounds = {"Light Button"}, .active = "1+ T-"},
+    {.solName = "Solution TV Remote", .seconds = 0.1f, .sounds = {"Right Answer"}, .active = "1+ T-"},
+    {.solName = "SolutionBlueCollider", .seconds = 0.1f, .sounds = {"Liquid"}, .active = "1+ 2-"},
+    {.solName = "SolutionRedCollider", .seconds = 0.1f, .sounds = {"Liquid"}, .active = "1+ 2- 3-"},
+    {.solName = "Ladder Solution", .seconds = 0.1f, .active = "1+ 2-"},
+    {.solName = "Solution Shovel", .seconds = 0.1f, .colliders = "T-", .chapterCall = "ShovelShake.Movement"},
+    {.solName = "Solution Vent", .seconds = 0.1f, .colliders = "T-", .chapterCall = "ScrewOpen.StartAnim"},
+    // The first pieces and books only place themselves; their completions are tested below.
+    {.solName = "Solution Circle", .seconds = 0.2f, .sounds = {"Right Answer"}, .active = "1+", .colliders = "T-", .placed = 1},
+    {.solName = "Solution Traingle", .seconds = 0.2f, .sounds = {"Right Answer"}, .active = "1+", .colliders = "T-", .placed = 1},
+    {.solName = "Solution Hexagon", .seconds = 0.2f, .sounds = {"Right Answer"}, .active = "1+", .colliders = "T-", .placed = 1},
+    {.solName = "Solution Square", .seconds = 0.2f, .sounds = {"Right Answer"}, .active = "1+", .colliders = "T-", .placed = 1},
+    {.solName = "Solution Pink Book", .seconds = 3.2f, .sounds = {"BookInShelf"}, .active = "1+", .moved = '1', .modelHidden = true, .placed = 1},
+    {.solName = "Solution Blue Book", .seconds = 3.2f, .sounds = {"BookInShelf"}, .active = "1+", .moved = '1', .modelHidden = true, .placed = 1},
+    {.solName = "Solution Green Book", .seconds = 3.2f, .sounds = {"BookInShelf"}, .active = "1+", .moved = '1', .modelHidden = true, .placed = 1},
+    {.solName = "Solution Brown Book", .seconds = 3.2f, .sounds = {"BookInShelf"}, .active = "1+", .moved = '1', .modelHidden = true, .placed = 1},
+    {.solName = "Solution Light Blue Book", .seconds = 3.2f, .sounds = {"BookInShelf"}, .active = "1+", .moved = '1', .modelHidden = true, .placed = 1},
+    {.solName = "Solution Orange Book", .seconds = 3.2f, .sounds = {"BookInShelf"}, .active = "1+", .moved = '1', .modelHidden = true, .placed = 1},
+    {.solName = "Solution Grey Book", .seconds = 3.2f, .sounds = {"BookInShelf"}, .active = "1+", .moved = '1', .modelHidden = true, .placed = 1},
+    {.solName = "Solution Yellow Book", .seconds = 3.2f, .sounds = {"BookInShelf"}, .active = "1+", .moved = '1', .modelHidden = true, .placed = 1},
+    {.solName = "SolutionBarcode", .seconds = 0.6f, .sounds = {"Electricity", "Digital Button 3"}, .active = "1+", .colliders = "2-"},
+    {.solName = "Solution Crowbar", .seconds = 4.6f, .sounds = {"Elevator"}, .active = "1- T-", .colliders = "3+", .turned = '1', .angles = {0, 0, -14.7f}, .moved = '2', .position = {-1.15f, -2.263f, 0}, .holdsInput = 4.5f},
+    {.solName = "Solution Bag", .seconds = 4.1f, .sounds = {"Bag Scan"}, .active = "1+ 2+", .colliders = "T-", .moved = '1', .position = {3, 2, 0.1f}, .holdsInput = 4},
+    {.solName = "Solution Keycard", .seconds = 4.1f, .sounds = {"Card Swipe"}, .active = "1- 2-", .colliders = "3+", .moved = '1', .position = {3, 2, -0.39f}, .holdsInput = 4},
+    {.solName = "SolutionGoggle", .seconds = 2.1f, .sounds = {"Water Inside"}, .active = "1- 2+", .colliders = "3+"},
+    {.solName = "Solution Cassette", .seconds = 3.1f, .sounds = {"Cassette Insert"}, .active = "1+ 3+ T-", .turned = '2', .angles = {60, 0, 0}, .moved = '1', .position = {0, -0.033604622f, 0.007969856f}, .dialogue = 45, .chapterCall = "CassetteChange.hide"},
+    {.solName = "Solution Hammer", .seconds = 5.8f, .sounds = {"Hammer", "Hammer", "Hammer", "Door Open"}, .active = "1- 3+ T-", .turned = '2', .angles = {0, 0, -30}},
+    {.solName = "Solution Fingerprint", .seconds = 5.1f, .sounds = {"Fingerprint", "Door Open"}, .active = "1+ 3+", .colliders = "T-", .turned = '2', .angles = {0, 0, 30}, .dialogue = 30},
+    {.solName = "SolutionMainFlask", .seconds = 6.1f, .sounds = {"Water Pour", "Door Open"}, .active = "1- 2-", .colliders = "T- 3+", .turned = '3', .angles = {0, 0, -30}, .holdsInput = 5},
+};
+
+TEST_F(DropPlay, EverySolutionNamePlaysItsEffect) {
+    for (const DropCase& c : kDrops) {
+        SCOPED_TRACE(c.solName);
+        SetUp();
+        auto g = start(c.solName);
+        // Each part the effect switches starts the other way, so the change shows.
+        for (auto [which, on] : states(c.active))
+            if (which != 'T') part(*g, which, c.solName).setActive(!on);
+        for (auto [which, on] : states(c.colliders))
+            if (which != 'T') part(*g, which, c.solName).get<eng::Collider>()->enabled = !on;
+
+        std::string script = dropScript(c.solName);
+        if (c.holdsInput > 0)
+            script += "expect value PlayerController.playerClickOn false\nwait " + std::to_string(c.holdsInput - 0.1f) +
+                      "\nexpect value PlayerController.playerClickOn false\nwait " +
+                      std::to_string(c.seconds - c.holdsInput + 0.1f) + "\nexpect value PlayerController.playerClickOn true\n";
+        else
+            script += "wait " + std::to_string(c.seconds) + "\nexpect value PlayerController.playerClickOn true\n";
+        script += "expect value CameraRotation.cameraRotationOn 0\n";
+        if (!g->play(script)) continue;
+
+        EXPECT_TRUE(g->world().findByName("Pickup")->activeSelf() == false);
+        EXPECT_TRUE(g->object("Game").get<game::Inventory>()->items.empty()) << "the item is used up";
+        EXPECT_EQ(dropSounds(*g), c.sounds);
+        for (auto [which, on] : states(c.active))
+            EXPECT_EQ(part(*g, which, c.solName).activeSelf(), on) << "part " << which;
+        for (auto [which, on] : states(c.colliders))
+            EXPECT_EQ(part(*g, which, c.solName).get<eng::Collider>()->enabled, on) << "collider of part " << which;
+        if (c.turned) {
+            EXPECT_TRUE(invtest::sameRotation(part(*g, c.turned, c.solName).transform().localRotation(), c.angles))
+                << "part " << c.turned << " turned";
+        }
+        if (c.moved) {
+            const eng::Vec3 p = part(*g, c.moved, c.solName).transform().localPosition();
+            EXPECT_LT((p - c.position).length(), 1e-4f) << "part " << c.moved << " moved";
+        }
+        EXPECT_EQ(!g->object(c.solName).get<eng::Renderer>()->enabled, c.modelHidden);
+        if (c.dialogue) {
+            EXPECT_EQ(game::UIDialogue::spriteNumber, c.dialogue);
+            EXPECT_EQ(game::UICharacter::characterImageNumber, 3);
+        }
+        if (*c.chapterCall) {
+            EXPECT_TRUE(eng::log::contains(c.chapterCall, eng::LogLevel::Info));
+        }
+        EXPECT_EQ(SolutionItem::piecesCount + SolutionItem::booksCount, c.placed) << "pieces and books counted";
+    }
+}
+
+TEST_F(DropPlay, TheFourthPieceInAnyOrderOpensTheBoard) {
+    for (const char* piece : {"Solution Circle", "Solution Traingle", "Solution Hexagon", "Solution Square"}) {
+        for (int before : {2, 3}) {
+            SCOPED_TRACE(std::string(piece) + " after " + std::to_string(before));
+            SetUp();
+            SolutionItem::piecesCount = before;
+            auto g = start(piece);
+            g->object("Object 3").get<eng::Collider>()->enabled = false;
+            g->play(dropScript(piece) + "wait 2.2\nexpect active \"Object 1\"");
+            const bool fourth = before == 3;
+            EXPECT_EQ(SolutionItem::piecesCount, before + 1);
+            EXPECT_EQ(invtest::sameRotation(g->object("Object 2").transform().localRotation(), {130, 0, 0}), fourth);
+            EXPECT_EQ(g->object("Object 3").get<eng::Collider>()->enabled, fourth);
+            EXPECT_EQ(g->object("Trigger 4").activeSelf(), !fourth) << "the board's dialogue trigger retires";
+        }
+    }
+}
+
+TEST_F(DropPlay, TheEighthBookBringsTheCameraBackAndSlidesThePaperOut) {
+    for (int before : {6, 7}) {
+        SCOPED_TRACE("books before: " + std::to_string(before));
+        SetUp();
+        SolutionItem::booksCount = before;  // as a restored chapter would have it
+        auto g = start("Solution Grey Book");
+        g->object("Object 2").setActive(false);
+        g->object("Object 3").setActive(false);
+        PlayerController::inFocus = 1;  // the shelf is seen close up
+        game::CameraRotation::cameraRotationOn = 1;  // as the close-up left it
+        std::string script = dropScript("Solution Grey Book") + "wait 3.2\n";
+        if (before == 7)
+            script += R"(
+                wait 1
+                expect value PlayerController.inFocus 0
+                expect value CameraRotation.cameraRotationOn 0
+                expect active "Object 2"
+                expect sound "Paper Slide"
+                wait 2
+                expect inactive "Object 2"
+                expect active "Object 3"
+            )";
+        else
+            script += R"(
+                wait 3
+                expect value PlayerController.inFocus 1
+                expect inactive "Object 2"
+                expect inactive "Object 3"
+            )";
+        g->play(script);
+        EXPECT_EQ(SolutionItem::booksCount, before + 1);
+        if (before == 7) {
+            const eng::Vec3 p = g->object("Object 2").transform().localPosition();
+            EXPECT_LT((p - eng::Vec3{1.0289723f, 3.10526f, 0.449f}).length(), 1e-4f);
+        }
+    }
+}
+
+}  // namespace
