@@ -14,7 +14,7 @@ namespace game {
 
 namespace {
 constexpr float kStepWidth = 0.4f;
-constexpr float kEndX = 2.8f;
+constexpr float kEndX = SliderButton::kSteps.front().knobX;  // the table runs from +kEndX to -kEndX
 constexpr float kEndTest = 2.7f;    // short of the end, so a knob a hair off still counts as there
 constexpr float kMatchWithin = 0.01f;
 
