@@ -115,6 +115,16 @@ TEST_F(RoomPlay, WithEightCarriedANinthObjectStaysWhereItIs) {
     EXPECT_EQ(shownIcons().back(), "icons/coin");
 }
 
+TEST_F(RoomPlay, APickupThatNamesNoItemSaysSoAndStays) {
+    game.play(R"(
+        tap "Empty Box"
+        expect sound "Pickup Item"
+        expect active "Empty Box"
+    )");
+    EXPECT_TRUE(eng::log::contains("ItemPickup on \"/Empty Box\" names no item", eng::LogLevel::Error));
+    EXPECT_TRUE(inventory().items.empty());
+}
+
 TEST_F(RoomPlay, SelectingASlotHighlightsItAndHandsItsSolutionNameOver) {
     game.play(R"(
         tap Key

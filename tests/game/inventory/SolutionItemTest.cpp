@@ -260,4 +260,24 @@ TEST_F(DropPlay, TheEighthBookBringsTheCameraBackAndSlidesThePaperOut) {
     }
 }
 
+TEST_F(DropPlay, TwoLastBooksPlacedInQuickSuccessionCompleteTheShelfOnce) {
+    SolutionItem::booksCount = 6;
+    Game g{invtest::kFixtures, "Shelf", invtest::freshDataFolder("shelf-data")};
+    ASSERT_TRUE(g.started());
+    g.play(R"(
+        tap "Pink Pickup"
+        tap "Blue Pickup"
+        press "Slot 0"
+        tap "Solution Pink Book"
+        press "Slot 0"                 # the blue book has moved up into the first slot
+        tap "Solution Blue Book"
+        wait 6.5
+        expect value SolutionItem.booksCount 8
+        expect active Clue
+    )");
+    int slides = 0;
+    for (const eng::AudioEvent& e : g.world().audio().events()) slides += e.clip == "Paper Slide";
+    EXPECT_EQ(slides, 1) << "the paper slides out once, for the eighth book only";
+}
+
 }  // namespace
