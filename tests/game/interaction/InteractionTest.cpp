@@ -15,6 +15,7 @@
 
 #include "Host.h"
 #include "Runner.h"
+#include "TestFolders.h"
 #include "engine/Audio.h"
 #include "engine/ClassRegistry.h"
 #include "engine/Collider.h"
@@ -146,7 +147,7 @@ struct Interaction : testing::Test {
     void open(const char* scene, int width = 1280, int height = 720, float dpi = 160) {
         runner.reset();
         host.reset();
-        host.emplace(host::HostOptions{kFixtures, testing::TempDir() + "interaction-data", scene, width, height, dpi});
+        host.emplace(host::HostOptions{kFixtures, testsupport::freshDataFolder("interaction"), scene, width, height, dpi});
         ASSERT_TRUE(host->start());
         runner.emplace(host->world(), trace);
     }
