@@ -1,5 +1,7 @@
 #include "Host.h"
 
+#include <unistd.h>
+
 #include "engine/App.h"
 #include "engine/ClassRegistry.h"
 #include "engine/Input.h"
@@ -8,6 +10,16 @@
 #include "game/GameClasses.h"
 
 namespace host {
+
+std::filesystem::path freshDataFolder(const std::string& program) {
+    auto base = std::filesystem::temp_directory_path();
+    for (int i = 0;; ++i) {
+        auto candidate = base / (program + "-" + std::to_string(::getpid()) + "-" + std::to_string(i));
+        std::error_code ec;
+        if (std::filesystem::create_directory(candidate, ec)) return candidate;
+        if (ec && i > 100) return {};
+    }
+}
 
 Host::Host(HostOptions options) : options_(std::move(options)) {
     if (!options_.dataFolder.empty()) eng::app::setPersistentDataPath(options_.dataFolder);

@@ -18,6 +18,11 @@ struct HostOptions {
     float dotsPerInch = 160;
 };
 
+// A new empty folder under the system's temporary folder, named after the
+// program and process, for runs that must not touch a player's saves; empty
+// when none can be made. The caller removes it.
+std::filesystem::path freshDataFolder(const std::string& program);
+
 class Host {
 public:
     explicit Host(HostOptions options);

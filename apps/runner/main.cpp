@@ -13,8 +13,6 @@
 #include <sstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "Host.h"
 #include "Runner.h"
 #include "engine/Log.h"
@@ -24,16 +22,6 @@ namespace {
 int usage() {
     std::cerr << "usage: eq_run [--content DIR] [--data DIR] [--scene NAME] [--quiet] SCRIPT\n";
     return 2;
-}
-
-std::filesystem::path freshDataFolder() {
-    auto base = std::filesystem::temp_directory_path();
-    for (int i = 0;; ++i) {
-        auto candidate = base / ("eq_run-" + std::to_string(::getpid()) + "-" + std::to_string(i));
-        std::error_code ec;
-        if (std::filesystem::create_directory(candidate, ec)) return candidate;
-        if (ec && i > 100) return {};
-    }
 }
 
 }  // namespace
@@ -74,7 +62,7 @@ int main(int argc, char** argv) {
     std::stringstream text;
     text << in.rdbuf();
     if (options.dataFolder.empty()) {
-        options.dataFolder = freshDataFolder();
+        options.dataFolder = host::freshDataFolder("eq_run");
         ownData = true;
     }
     if (quiet) eng::log::setSink(nullptr);

@@ -138,7 +138,8 @@ bool FrameRenderer::start(const std::filesystem::path& content) {
         log::error("The renderer's GL programs do not build: " + why);
         return false;
     }
-    if (!font_.load(content / kFontFile, why)) log::error("No font for labels and texts: " + why);
+    const std::filesystem::path font = std::filesystem::exists(content / kFontFile) ? content / kFontFile : kSystemFontFile;
+    if (!font_.load(font, why)) log::error("No font for labels and texts: " + why);
     const ContentFolder folder(content);
     pictures_.load(folder, [](const std::string& message) { log::error(message); });
     painter_ = std::make_unique<CanvasPainter>(font_, pictures_);

@@ -50,8 +50,10 @@ public:
     static constexpr int kMaxLights = 8;
     static constexpr float kAmbient = 0.2f;
     static constexpr Color kBackground{0.04f, 0.04f, 0.05f, 1};
-    // The font every label and text is drawn in, inside the content folder.
+    // The font every label and text is drawn in, inside the content folder;
+    // a folder without one (a test's) uses the system's copy of the same font.
     static constexpr const char* kFontFile = "fonts/DejaVuSans.ttf";
+    static constexpr const char* kSystemFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
     FrameRenderer();
     FrameRenderer(const FrameRenderer&) = delete;

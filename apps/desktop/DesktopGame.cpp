@@ -1,0 +1,144 @@
+#include "DesktopGame.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include "PngFile.h"
+#include "PointerInput.h"
+#include "Runner.h"
+#include "SdlWindow.h"
+#include "engine/App.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/OffscreenTarget.h"
+
+namespace desktop {
+namespace {
+
+constexpr int kDefaultFrameRate = 60;
+constexpr float kLongestFrame = 0.1f;  // a stall (a dragged window) is not a leap in game time
+
+using Clock = std::chrono::steady_clock;
+
+}  // namespace
+
+bool parseArguments(int argc, const char* const* argv, DesktopOptions& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc || arg.rfind("--", 0) != 0) {
+            error = "unexpected \"" + arg + "\"";
+            return false;
+        }
+        const char* value = argv[++i];
+        if (arg == "--content") options.host.content = value;
+        else if (arg == "--data") options.host.dataFolder = value;
+        else if (arg == "--scene") options.host.startScene = value;
+        else if (arg == "--script") options.script = value;
+        else if (arg == "--screenshot") options.screenshot = value;
+        else {
+            error = "unknown option " + arg;
+            return false;
+        }
+    }
+    return true;
+}
+
+int DesktopGame::run() {
+    // A scripted or screenshot run keeps away from the player's saves.
+    const bool scratch = options_.host.dataFolder.empty() && (!options_.script.empty() || !options_.screenshot.empty());
+    if (scratch) options_.host.dataFolder = host::freshDataFolder("eq_desktop");
+    const int status = play();
+    if (scratch) {
+        std::error_code ec;
+        std::filesystem::remove_all(options_.host.dataFolder, ec);
+    }
+    return status;
+}
+
+int DesktopGame::play() {
+    std::string script;
+    if (!options_.script.empty()) {
+        std::ifstream in(options_.script);
+        if (!in) {
+            std::cerr << "eq_desktop: cannot read " << options_.script.string() << "\n";
+            return 2;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        script = text.str();
+    }
+    SdlWindow window;
+    std::string why;
+    const bool shotOnly = !options_.screenshot.empty();
+    if (!window.open("Emberquay", options_.host.screenWidth, options_.host.screenHeight, shotOnly, why)) {
+        std::cerr << "eq_desktop: " << why << "\n";
+        return 2;
+    }
+    eng::Vec2 pixels = window.pixelSize();
+    options_.host.screenWidth = static_cast<int>(pixels.x);
+    options_.host.screenHeight = static_cast<int>(pixels.y);
+    options_.host.dotsPerInch = window.dotsPerInch();
+    host::Host game(options_.host);
+    eng::render::FrameRenderer renderer;
+    if (!renderer.start(options_.host.content) || !game.start()) return 2;
+    eng::World& world = game.world();
+
+    int status = 0;
+    if (!script.empty()) {
+        runner::Runner player(world, std::cout);
+        if (!player.run(script, options_.script.string())) status = 1;
+    }
+    if (shotOnly) {
+        eng::render::OffscreenTarget target;
+        if (!target.bind(world.input().screenWidth(), world.input().screenHeight())) {
+            std::cerr << "eq_desktop: the GL driver refuses an offscreen framebuffer\n";
+            return 2;
+        }
+        renderer.draw(world);
+        if (!writePng(options_.screenshot, target.width(), target.height(), target.readRgb(), why)) {
+            std::cerr << "eq_desktop: " << why << "\n";
+            return 2;
+        }
+        return status;
+    }
+
+    PointerInput pointer(world.input());
+    pointer.setWindow(window.pointSize(), pixels);
+    int vsync = -1;
+    auto last = Clock::now();
+    while (!eng::app::quitRequested()) {
+        bool quit = false;
+        for (SDL_Event e; SDL_PollEvent(&e);) {
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                pixels = window.pixelSize();
+                world.input().setScreen(static_cast<int>(pixels.x), static_cast<int>(pixels.y), window.dotsPerInch());
+                pointer.setWindow(window.pointSize(), pixels);
+            }
+            switch (pointer.handle(e)) {
+                case PointerInput::Action::Quit: quit = true; break;
+                case PointerInput::Action::ToggleFullscreen: window.toggleFullscreen(); break;
+                case PointerInput::Action::None: break;
+            }
+        }
+        if (quit) break;
+        if (eng::app::vSyncCount() != vsync) window.setVSync(vsync = eng::app::vSyncCount());
+        pointer.beforeFrame();
+        const auto now = Clock::now();
+        const float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
+        last = now;
+        game.frame(dt);
+        renderer.draw(world);
+        window.present();
+        // Keep to the frame rate the game asks for, whatever the display's refresh.
+        const int fps = eng::app::targetFrameRate() > 0 ? eng::app::targetFrameRate() : kDefaultFrameRate;
+        std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps)));
+    }
+    return status;
+}
+
+}  // namespace desktop
