@@ -43,7 +43,7 @@ template <typename T>
 T* required(eng::SceneObject& target, const char* what, const char* className) {
     T* behaviour = target.get<T>();
     if (!behaviour)
-        eng::log::error(target.path() + " is " + what + " but carries no " + className + "; the tap does nothing");
+        eng::log::error(target.path() + " is " + what + " but carries no " + className);
     return behaviour;
 }
 
@@ -149,9 +149,10 @@ void PlayerController::RayHit() {
     hitName = target.name();  // 3.2
 
     if (clickedInventory) {  // 3.3
-        if (CheckSolution == hitName)
-            if (auto* solution = required<SolutionItem>(target, "named like the selected item's solution", "SolutionItem"))
-                solution->startRoutine(solution->Dropping());
+        if (CheckSolution == hitName) {
+            if (auto* drop = required<SolutionItem>(target, "named like the selected item's solution", "SolutionItem"))
+                drop->startRoutine(drop->Dropping());
+        }
         clickedInventory = false;
     }
 

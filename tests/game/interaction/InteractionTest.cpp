@@ -55,8 +55,11 @@ std::vector<std::string> keypadCalls;
 #define NOTED_BUTTON(Base, counter)                                                                 \
     struct Noted##Base : game::Base {                                                              \
         EQ_FIELDS(Noted##Base)                                                                     \
-        void Clicked() override { keypadCalls.push_back(#Base ".Clicked " + std::to_string(PlayerController::counter)); } \
-        void Back() override { keypadCalls.push_back(#Base ".Back " + std::to_string(PlayerController::counter)); }       \
+        void Clicked() override { note("Clicked"); }                                               \
+        void Back() override { note("Back"); }                                                     \
+        void note(const char* op) {                                                                \
+            keypadCalls.push_back(#Base "." + std::string(op) + " " + std::to_string(PlayerController::counter)); \
+        }                                                                                          \
     };
 NOTED_BUTTON(SquareLockButton, count)
 NOTED_BUTTON(Lock16Numbers, num16count)
@@ -258,8 +261,8 @@ TEST_F(Interaction, ATaggedObjectWithoutItsBehaviourIsNamedAndTheTapDoesNothingM
     line("tap \"Loose Handle\"");
     line("tap \"Painted Door\"");
     EXPECT_TRUE(eng::log::contains(
-        "/Loose Handle is tagged \"Pickup Item\" but carries no ItemPickup; the tap does nothing", eng::LogLevel::Error));
-    EXPECT_TRUE(eng::log::contains("/Painted Door is tagged \"Door\" but carries no Door; the tap does nothing",
+        "/Loose Handle is tagged \"Pickup Item\" but carries no ItemPickup", eng::LogLevel::Error));
+    EXPECT_TRUE(eng::log::contains("/Painted Door is tagged \"Door\" but carries no Door",
                                    eng::LogLevel::Error));
     EXPECT_EQ(PlayerController::hitName, "Painted Door");
 }
@@ -421,8 +424,8 @@ TEST_F(Interaction, SwipesRaiseATurnOrSlideThePanelAtTheRightEdge) {
         line("wait 1");
         EXPECT_EQ(SwipeDetection::swipedRight, c.result == Right) << c.what;
         EXPECT_EQ(SwipeDetection::swipedLeft, c.result == Left) << c.what;
-        const eng::Vec2 goal = c.result == PanelOut ? eng::Vec2{75, 0} : c.result == PanelIn ? eng::Vec2{-75, 0} : eng::Vec2{};
-        EXPECT_NEAR(panel.anchoredPosition.x, goal.x, 1e-3) << c.what;
+        const float goal = c.result == PanelOut ? 75.0f : c.result == PanelIn ? -75.0f : 0.0f;
+        EXPECT_NEAR(panel.anchoredPosition.x, goal, 1e-3) << c.what;
         EXPECT_EQ(slide.x, c.result == PanelOut ? 1 : c.result == PanelIn ? 0 : 5) << c.what;
     }
     // The runner's own swipes make the same gestures.
