@@ -59,11 +59,38 @@ std::string readShape(const nlohmann::json& j, PictureShape& s) {
     return "a shape is one of rect, ellipse, triangle or words";
 }
 
+bool exists(const ContentFolder& content, const char* file) {
+    const auto path = content.file(file);
+    return path && std::filesystem::exists(*path);
+}
+
 }  // namespace
 
 void PictureBook::load(const ContentFolder& content, const ContentReport& report) {
     pictures_.clear();
-    if (!content.file(kFile) || !std::filesystem::exists(*content.file(kFile))) return;
+    readDescribed(content, report);
+    // Speech pictures and portraits from the story's records, unless described above.
+    auto fromRecords = [&](const char* file, const char* text, Picture (*make)(std::string_view, std::string)) {
+        if (!exists(content, file)) return;
+        auto json = content.readJson(file, report);
+        if (!json || !json->is_object() || !(*json)["records"].is_object()) return;
+        for (const auto& [id, record] : (*json)["records"].items()) {
+            if (!record.is_object() || !record["picture"].is_string()) continue;
+            const std::string picture = record["picture"].get<std::string>();
+            if (picture.empty() || pictures_.count(picture)) continue;
+            if (!record[text].is_string()) {
+                report(content.display(file) + ": record \"" + id + "\": " + text + ": expected a string");
+                continue;
+            }
+            pictures_[picture] = make(picture, record[text].get<std::string>());
+        }
+    };
+    fromRecords(kDialogueFile, "words", &PictureBook::speech);
+    fromRecords(kCharacterFile, "name", &PictureBook::portrait);
+}
+
+void PictureBook::readDescribed(const ContentFolder& content, const ContentReport& report) {
+    if (!exists(content, kFile)) return;
     const std::string where = content.display(kFile);
     auto json = content.readJson(kFile, report);
     if (!json) return;
@@ -119,7 +146,20 @@ Picture PictureBook::speech(std::string_view name, std::string words) {
     p.shapes.push_back({K::Rect, {{0.0f, 0.2f}, {1.0f, 1.0f}}, {}, ink, {}, 0, {}});
     p.shapes.push_back({K::Triangle, {}, {{0.14f, 0.23f}, {0.27f, 0.23f}, {0.07f, 0.04f}}, paper, {}, 0, {}});
     p.shapes.push_back({K::Rect, {{0.02f, 0.23f}, {0.98f, 0.97f}}, {}, paper, {}, 0, {}});
-    p.shapes.push_back({K::Words, {{0.06f, 0.27f}, {0.94f, 0.93f}}, {}, ink, std::move(words), 0.3f, {0.5f, 0.5f}});
+    p.shapes.push_back({K::Words, {{0.04f, 0.25f}, {0.96f, 0.95f}}, {}, ink, std::move(words), 0.3f, {0.5f, 0.5f}});
+    return p;
+}
+
+Picture PictureBook::portrait(std::string_view name, std::string character) {
+    using K = PictureShape::Kind;
+    const Color backdrop{0.85f, 0.8f, 0.7f, 1}, figure{0.25f, 0.22f, 0.2f, 1}, plate{0.1f, 0.08f, 0.06f, 0.85f};
+    Picture p{std::string(name), {}};
+    // Head and shoulders in silhouette, with the character's name on a plate.
+    p.shapes.push_back({K::Rect, {{0, 0}, {1, 1}}, {}, backdrop, {}, 0, {}});
+    p.shapes.push_back({K::Ellipse, {{0.15f, 0.0f}, {0.85f, 0.5f}}, {}, figure, {}, 0, {}});
+    p.shapes.push_back({K::Ellipse, {{0.32f, 0.38f}, {0.68f, 0.82f}}, {}, figure, {}, 0, {}});
+    p.shapes.push_back({K::Rect, {{0, 0}, {1, 0.2f}}, {}, plate, {}, 0, {}});
+    p.shapes.push_back({K::Words, {{0.04f, 0.02f}, {0.96f, 0.18f}}, {}, {1, 1, 1, 1}, std::move(character), 0.14f, {0.5f, 0.5f}});
     return p;
 }
 

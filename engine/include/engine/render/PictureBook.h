@@ -16,6 +16,11 @@
 // Boxes are [left, bottom, right, top] in fractions of the picture. "speech"
 // makes the game's speech picture: a bubble with a tail and the words as large
 // as the bubble allows. Colours are written as in scene files.
+//
+// The story's records add the pictures they name that pictures.json does not
+// describe: each dialogue line of records/dialogues.json ("picture", "words")
+// becomes a speech picture, each character of records/characters.json
+// ("picture", "name") a portrait with the character's name.
 #include <map>
 #include <string>
 #include <string_view>
@@ -28,6 +33,8 @@ namespace eng::render {
 class PictureBook {
 public:
     static constexpr const char* kFile = "pictures.json";
+    static constexpr const char* kDialogueFile = "records/dialogues.json";
+    static constexpr const char* kCharacterFile = "records/characters.json";
 
     // Reads the folder's pictures.json; a folder without one has no pictures.
     // Each problem is reported naming the file and the picture, and the rest
@@ -39,12 +46,15 @@ public:
     // What stands in for a picture that is not described: a framed grey card
     // with the missing picture's name on it.
     static Picture placeholder(std::string_view name);
-    // The speech picture for some words.
+    // The speech picture for some words, and a character's portrait.
     static Picture speech(std::string_view name, std::string words);
+    static Picture portrait(std::string_view name, std::string character);
 
     const std::map<std::string, Picture, std::less<>>& pictures() const { return pictures_; }
 
 private:
+    void readDescribed(const ContentFolder& content, const ContentReport& report);
+
     std::map<std::string, Picture, std::less<>> pictures_;
 };
 
