@@ -8,6 +8,7 @@
 //     EQ_CLASS_VALUES(PlayerController, inFocus, playerClickOn)
 //
 // and registering the class (ClassRegistry::addComponent) registers its values.
+// An element of a class-wide std::array is addressed by its index: "ShipAudio.i[1]".
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -33,6 +34,8 @@ inline std::string valueText(float v) {
     return buf;
 }
 inline std::string valueText(const std::string& v) { return v; }
+// Text that may be unset (a keypad position nothing was typed into) reads "null".
+inline std::string valueText(const std::optional<std::string>& v) { return v ? *v : "null"; }
 inline std::string valueText(Vec3 v) { return valueText(v.x) + "," + valueText(v.y) + "," + valueText(v.z); }
 template <typename T, std::size_t N>
 std::string valueText(const std::array<T, N>& a) {
@@ -57,6 +60,10 @@ inline bool parseValue(std::string_view s, float& out) {
     return !copy.empty() && end == copy.c_str() + copy.size();
 }
 inline bool parseValue(std::string_view s, std::string& out) { return out = std::string(s), true; }
+inline bool parseValue(std::string_view s, std::optional<std::string>& out) {
+    out = s == "null" ? std::nullopt : std::optional<std::string>(s);
+    return true;
+}
 template <typename T>
 bool parseValue(std::string_view, T&) { return false; }  // read-only kinds
 }  // namespace detail
@@ -70,6 +77,15 @@ public:
         entries_[std::move(name)] = {
             [value] { return detail::valueText(*value); },
             [value](std::string_view text) { return detail::parseValue(text, *value); }};
+    }
+
+    // A class-wide array: the whole as read-only text under its own name, and
+    // each element to read and write by its index, "ShipAudio.i[1]".
+    template <typename T, std::size_t N>
+    void add(std::string name, std::array<T, N>* value) {
+        for (std::size_t k = 0; k < N; ++k) add(name + "[" + std::to_string(k) + "]", &(*value)[k]);
+        entries_[std::move(name)] = {[value] { return detail::valueText(*value); },
+                                     [](std::string_view) { return false; }};
     }
 
     // The value as text, or nothing for an unknown name.
