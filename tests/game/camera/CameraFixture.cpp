@@ -1,0 +1,68 @@
+#include "CameraFixture.h"
+
+#include "engine/ClassRegistry.h"
+#include "game/camera/CameraChangeMenu.h"
+#include "game/camera/CameraRotation.h"
+#include "game/camera/FocusObject.h"
+#include "game/camera/SetWallsPos.h"
+#include "game/interaction/PlayerController.h"
+#include "game/interaction/SwipeDetection.h"
+
+namespace camera_test {
+
+void CameraPlay::SetUpTestSuite() {
+    static bool registered = [] {
+        auto& r = eng::ClassRegistry::instance();
+        r.addComponent<OpenOnTap>();
+        r.addComponent<FadeOnTap>();
+        r.addComponent<MapOnTap>();
+        return true;
+    }();
+    (void)registered;
+}
+
+void CameraPlay::SetUp() {
+    using game::PlayerController;
+    PlayerController::playerClickOn = true;
+    PlayerController::inFocus = 0;
+    PlayerController::inDialogue = 0;
+    PlayerController::clickedInventory = false;
+    PlayerController::CheckSolution.clear();
+    PlayerController::hitName.clear();
+    PlayerController::camPosBeforeHit = {};
+    PlayerController::camRotBeforeHit = {};
+    PlayerController::camOrthoBeforeHit = 0;
+    game::CameraRotation::CameraRotationScript = true;
+    game::CameraRotation::cameraRotationOn = 0;
+    game::CameraRotation::moveUp30 = 30;
+    game::CameraRotation::moveUp40 = 40;
+    game::SetWallsPos::wallAnimation = 1;
+    game::SwipeDetection::swipedRight = false;
+    game::SwipeDetection::swipedLeft = false;
+    game::CameraChangeMenu::once = 0;
+    game::FocusObject::focusCollider.reset();
+    eng::log::clearCaptured();
+    eng::log::setSink(nullptr);
+}
+
+void CameraPlay::start(const char* scene) {
+    host = std::make_unique<host::Host>(
+        host::HostOptions{kFixtures, testing::TempDir() + "camera-data", scene, 1280, 720, 160});
+    ASSERT_TRUE(host->start());
+    runner = std::make_unique<runner::Runner>(host->world(), trace);
+    clearSounds();
+}
+
+eng::SceneObject& CameraPlay::obj(const std::string& nameOrPath) {
+    eng::SceneObject* o = nameOrPath.starts_with('/') ? world().findByPath(nameOrPath) : world().findByName(nameOrPath);
+    if (!o) throw std::runtime_error("no object " + nameOrPath);
+    return *o;
+}
+
+int CameraPlay::plays(const std::string& clip) {
+    int n = 0;
+    for (const auto& e : world().audio().events()) n += e.kind == eng::AudioEvent::Kind::Play && e.clip == clip;
+    return n;
+}
+
+}  // namespace camera_test
