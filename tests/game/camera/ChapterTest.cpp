@@ -2,6 +2,8 @@
 // rig, walked through doors, turned by swipes and looked into closely, with the
 // timing rules of turns, doors and close-ups.
 #include <array>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "CameraFixture.h"
@@ -66,6 +68,14 @@ TEST_F(Chapter, DoorsWalkThroughTheRoomsAndZoomEachRoomsCamera) {
         EXPECT_FLOAT_EQ(world().rendering().mainCamera()->orthographicSize, s.frameSize) << s.door;
         EXPECT_EQ(world().rendering().mainCamera(), &cameraOf(std::string(s.room) + "/Rig/Camera")) << s.door;
     }
+}
+
+TEST_F(Chapter, TheWalkthroughScriptPlays) {
+    start("Chapter");
+    std::ifstream in(kFixtures / "chapter.run");
+    std::stringstream script;
+    script << in.rdbuf();
+    EXPECT_TRUE(runner->run(script.str(), "chapter.run")) << trace.str();
 }
 
 TEST_F(Chapter, DoorsOutsideTheTableOnlyPlayTheSound) {
