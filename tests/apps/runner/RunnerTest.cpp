@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "Host.h"
+#include "FixtureClasses.h"
 #include "Runner.h"
 #include "TestFolders.h"
 #include "engine/AudioSource.h"
@@ -17,45 +18,6 @@
 #include "engine/Tween.h"
 
 namespace {
-
-// Rises by `lift` half a second after each tap, and says so when it is up.
-struct LiftOnTap : eng::Behaviour {
-    float lift = 1;
-    EQ_FIELDS(LiftOnTap, lift)
-    static inline int taps = 0;
-    EQ_CLASS_VALUES(LiftOnTap, taps)
-
-    void onTapReleased() override {
-        ++taps;
-        if (auto* sound = object().get<eng::AudioSource>()) sound->play();
-        startRoutine(Lift());
-    }
-    eng::Routine Lift() {
-        co_await eng::Wait(0.5f);
-        eng::tween::moveAxis(object(), 1, transform().position().y + lift, 1.0f).then([this] {
-            eng::log::info(object().name() + " lifted");
-        });
-    }
-};
-
-struct CountEntries : eng::Behaviour {
-    EQ_FIELDS(CountEntries)
-    static inline int entries = 0;
-    EQ_CLASS_VALUES(CountEntries, entries)
-    void onTriggerEnter(eng::Collider& other) override {
-        ++entries;
-        eng::log::info(other.object().name() + " entered " + object().name());
-    }
-};
-
-struct SwitchOff : eng::Behaviour {
-    EQ_FIELDS(SwitchOff)
-    bool invoke(std::string_view operation, float value) override {
-        if (operation != "SwitchOff") return eng::Behaviour::invoke(operation, value);
-        object().setActive(false);
-        return true;
-    }
-};
 
 // Keeps the touches of every frame, to check the gestures the runner makes.
 struct TouchJournal : eng::Behaviour {
@@ -70,17 +32,15 @@ struct RunnerPlay : testing::Test {
     static void SetUpTestSuite() {
         static bool registered = [] {
             auto& r = eng::ClassRegistry::instance();
-            r.addComponent<LiftOnTap>();
-            r.addComponent<CountEntries>();
-            r.addComponent<SwitchOff>();
+            fixture::registerFixtureClasses(r);
             r.addComponent<TouchJournal>();
             return true;
         }();
         (void)registered;
     }
     void SetUp() override {
-        LiftOnTap::taps = 0;
-        CountEntries::entries = 0;
+        fixture::LiftOnTap::taps = 0;
+        fixture::CountEntries::entries = 0;
         eng::log::clearCaptured();
         eng::log::setSink(nullptr);
         ASSERT_TRUE(game.start());
@@ -130,7 +90,7 @@ TEST_F(RunnerPlay, FailuresSayWhy) {
 TEST_F(RunnerPlay, AFailedLineStopsTheScriptAndIsReportedWithItsPlace) {
     EXPECT_FALSE(runner.run("expect scene Room\n\ntap Hidden\ntap Box\n", "story.run"));
     EXPECT_NE(trace.str().find("story.run:3: tap Hidden"), std::string::npos) << trace.str();
-    EXPECT_EQ(LiftOnTap::taps, 0) << "nothing after the failure ran";
+    EXPECT_EQ(fixture::LiftOnTap::taps, 0) << "nothing after the failure ran";
 }
 
 TEST_F(RunnerPlay, GesturesArriveAsTouchesAPlayerWouldMake) {

@@ -1,0 +1,63 @@
+#pragma once
+// The behaviours of the runner's test room (fixtures/scenes/Room.json), for
+// every test that loads it.
+#include "engine/AudioSource.h"
+#include "engine/Behaviour.h"
+#include "engine/ClassRegistry.h"
+#include "engine/Collider.h"
+#include "engine/Log.h"
+#include "engine/Tween.h"
+
+namespace fixture {
+
+// Rises by `lift` half a second after each tap, and says so when it is up.
+struct LiftOnTap : eng::Behaviour {
+    float lift = 1;
+    EQ_FIELDS(LiftOnTap, lift)
+    static inline int taps = 0;
+    EQ_CLASS_VALUES(LiftOnTap, taps)
+
+    void onTapReleased() override {
+        ++taps;
+        if (auto* sound = object().get<eng::AudioSource>()) sound->play();
+        startRoutine(Lift());
+    }
+    eng::Routine Lift() {
+        co_await eng::Wait(0.5f);
+        eng::tween::moveAxis(object(), 1, transform().position().y + lift, 1.0f).then([this] {
+            eng::log::info(object().name() + " lifted");
+        });
+    }
+};
+
+struct CountEntries : eng::Behaviour {
+    EQ_FIELDS(CountEntries)
+    static inline int entries = 0;
+    EQ_CLASS_VALUES(CountEntries, entries)
+    void onTriggerEnter(eng::Collider& other) override {
+        ++entries;
+        eng::log::info(other.object().name() + " entered " + object().name());
+    }
+};
+
+struct SwitchOff : eng::Behaviour {
+    EQ_FIELDS(SwitchOff)
+    bool invoke(std::string_view operation, float value) override {
+        if (operation != "SwitchOff") return eng::Behaviour::invoke(operation, value);
+        object().setActive(false);
+        return true;
+    }
+};
+
+// Once per process: the registry refuses a class twice.
+inline void registerFixtureClasses(eng::ClassRegistry& r) {
+    static const bool done = [&] {
+        r.addComponent<LiftOnTap>();
+        r.addComponent<CountEntries>();
+        r.addComponent<SwitchOff>();
+        return true;
+    }();
+    (void)done;
+}
+
+}  // namespace fixture

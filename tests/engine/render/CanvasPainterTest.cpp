@@ -1,0 +1,140 @@
+// The interface is laid out where its widgets are, in the order taps find them.
+#include <gtest/gtest.h>
+
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/Image.h"
+#include "engine/Interface.h"
+#include "engine/Log.h"
+#include "engine/Text.h"
+#include "engine/UiRect.h"
+#include "engine/World.h"
+#include "engine/render/CanvasPainter.h"
+#include "engine/render/FrameRenderer.h"
+
+namespace {
+
+using eng::render::UiVertex;
+
+struct Painted : testing::Test {
+    void SetUp() override {
+        std::string why;
+        ASSERT_TRUE(font.load(std::filesystem::path(EQ_SOURCE_DIR) / "content" / eng::render::FrameRenderer::kFontFile, why));
+        eng::log::clearCaptured();
+        eng::log::setSink(nullptr);
+        world.input().setScreen(1920, 1080, 160);  // one canvas unit a pixel
+        canvas.add<eng::Canvas>();
+        world.step(eng::Time::kFixedStep);
+    }
+    eng::SceneObject& widget(const char* name, eng::Vec2 at, eng::Vec2 size, eng::SceneObject* parent = nullptr) {
+        eng::SceneObject& o = world.create(name, parent ? parent : &canvas);
+        auto& r = o.add<eng::UiRect>();
+        r.anchoredPosition = at;
+        r.sizeDelta = size;
+        return o;
+    }
+    // The colour of the last triangle covering the point: the one drawn on top.
+    std::optional<eng::Color> topColourAt(eng::Vec2 p) {
+        std::vector<UiVertex> v;
+        painter.paint(world, v);
+        std::optional<eng::Color> top;
+        for (std::size_t i = 0; i + 2 < v.size(); i += 3) {
+            auto side = [&](const UiVertex& a, const UiVertex& b) {
+                return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+            };
+            const float s0 = side(v[i], v[i + 1]), s1 = side(v[i + 1], v[i + 2]), s2 = side(v[i + 2], v[i]);
+            if ((s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0))
+                top = eng::Color{v[i].r, v[i].g, v[i].b, v[i].a};
+        }
+        return top;
+    }
+
+    eng::World world;
+    eng::SceneObject& canvas = world.create("Canvas");
+    eng::render::Font font;
+    eng::render::PictureBook pictures;
+    eng::render::CanvasPainter painter{font, pictures};
+};
+
+}  // namespace
+
+TEST_F(Painted, WhatIsDrawnOnTopIsWhatATapFinds) {
+    // Two overlapping panels, a later canvas of a lower sort order, a child over its parent.
+    auto& low = widget("Low", {0, 0}, {400, 400});
+    low.add<eng::Image>().color = {1, 0, 0, 1};
+    auto& high = widget("High", {100, 0}, {400, 400});
+    high.add<eng::Image>().color = {0, 1, 0, 1};
+    auto& child = widget("Child", {-150, 0}, {60, 60}, &low);
+    child.add<eng::Image>().color = {0, 0, 1, 1};
+    eng::SceneObject& under = world.create("Under");
+    under.add<eng::Canvas>().sortOrder = -1;
+    eng::SceneObject& cover = world.create("Cover", &under);
+    cover.add<eng::UiRect>().sizeDelta = {5000, 5000};
+    cover.add<eng::Image>().color = {1, 1, 1, 1};
+    world.step(eng::Time::kFixedStep);
+
+    const eng::Vec2 centre{960, 540};
+    const std::pair<eng::Vec2, eng::SceneObject*> probes[] = {
+        {centre + eng::Vec2{-190, 0}, &low},   // only the low panel
+        {centre + eng::Vec2{50, 0}, &high},    // both: the later sibling is on top
+        {centre + eng::Vec2{-150, 0}, &child}, // a child over its parent
+        {{20, 20}, &cover},                    // the canvas below everything else
+    };
+    for (const auto& [point, object] : probes) {
+        ASSERT_EQ(world.ui().elementAt(point), object)
+            << object->name() << " expected, found " << (world.ui().elementAt(point) ? world.ui().elementAt(point)->path() : "none");
+        const auto colour = topColourAt(point);
+        ASSERT_TRUE(colour) << object->name();
+        EXPECT_EQ(*colour, object->get<eng::Image>()->color) << object->name() << " is drawn on top there";
+    }
+    // A panel scaled to nothing (a closed confirmation panel) draws nothing, children and all.
+    low.transform().setLocalScale({0, 0, 0});
+    EXPECT_EQ(topColourAt(centre + eng::Vec2{-190, 0}), cover.get<eng::Image>()->color);
+    EXPECT_EQ(topColourAt(centre + eng::Vec2{-150, 0}), cover.get<eng::Image>()->color);
+}
+
+TEST_F(Painted, TextsGrowWithTheCanvasAndStayInTheirAlignment) {
+    auto& label = widget("Label", {0, 0}, {600, 200});
+    auto& text = label.add<eng::Text>();
+    text.text = "Back";
+    text.fontSize = 40;
+    text.alignment = eng::TextAlignment::LowerRight;
+    std::vector<UiVertex> v;
+    auto bounds = [&] {
+        painter.paint(world, v);
+        eng::Rect b{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+        for (const UiVertex& p : v) {
+            b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y)};
+            b.max = {std::max(b.max.x, p.x), std::max(b.max.y, p.y)};
+        }
+        return b;
+    };
+    const eng::Rect rect = label.get<eng::UiRect>()->screenRect();
+    const eng::Rect small = bounds();
+    EXPECT_GT(small.min.x, rect.center().x) << "right-aligned";
+    EXPECT_LE(small.max.x, rect.max.x + 0.5f);
+    EXPECT_LT(small.min.y, rect.min.y + 0.5f * rect.size().y) << "in the lower part";
+    EXPECT_GE(small.min.y, rect.min.y - 40 * 0.3f) << "descenders may dip below";
+    // The same interface on a screen twice as high: twice the pixels.
+    world.input().setScreen(3840, 2160, 320);
+    world.step(eng::Time::kFixedStep);
+    const eng::Rect big = bounds();
+    EXPECT_NEAR(big.size().y, small.size().y * 2, 1);
+}
+
+TEST_F(Painted, AMissingPictureIsAPlaceholderAndOneErrorNamingTheImage) {
+    auto& icon = widget("Slot 1", {0, 0}, {100, 100});
+    icon.add<eng::Image>().picture = "icons/unknown";
+    std::vector<UiVertex> v;
+    painter.paint(world, v);
+    painter.paint(world, v);
+    EXPECT_FALSE(v.empty()) << "the placeholder is drawn";
+    int errors = 0;
+    for (const auto& line : eng::log::captured())
+        if (line.level == eng::LogLevel::Error) {
+            ++errors;
+            EXPECT_EQ(line.text, "Image on /Canvas/Slot 1 shows picture \"icons/unknown\", which pictures.json does "
+                                 "not describe; drawing a placeholder");
+        }
+    EXPECT_EQ(errors, 1) << "once, not every frame";
+}

@@ -1,0 +1,139 @@
+// Drawing the test scene with Mesa's software GL: what is drawn at a tap point
+// is the object the tap hits, lights and emission, labels, the interface.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "Host.h"
+#include "Runner.h"
+#include "TestDisplay.h"
+#include "TestFolders.h"
+#include "engine/Collider.h"
+#include "engine/Image.h"
+#include "engine/Input.h"
+#include "engine/Light.h"
+#include "engine/Renderer.h"
+#include "engine/Rendering.h"
+#include "engine/UiRect.h"
+#include "engine/World.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/OffscreenTarget.h"
+
+namespace {
+
+const std::filesystem::path kFixtures = std::filesystem::path(EQ_SOURCE_DIR) / "tests/engine/render/fixtures";
+
+struct Rgb {
+    float r, g, b;
+    float brightness() const { return (r + g + b) / 3; }
+};
+
+struct DrawnScene : testing::Test {
+    void SetUp() override {
+        ASSERT_TRUE(renderer.start(kFixtures));
+        ASSERT_TRUE(game.start());
+    }
+    eng::World& world() { return game.world(); }
+    eng::SceneObject& object(const char* name) { return *world().findByName(name); }
+    eng::Vec2 tapPoint(const char* name) {
+        auto tp = runner.tapPointFor(object(name));
+        EXPECT_TRUE(tp.found) << tp.why;
+        return tp.point;
+    }
+    // Draws a frame and reads the pixel a tap at the point lands in.
+    Rgb drawnAt(eng::Vec2 p) {
+        EXPECT_TRUE(target.bind(world().input().screenWidth(), world().input().screenHeight()));
+        renderer.draw(world());
+        const std::uint32_t c = target.readPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+        return {static_cast<float>(c >> 24) / 255, static_cast<float>(c >> 16 & 255) / 255,
+                static_cast<float>(c >> 8 & 255) / 255};
+    }
+
+    std::unique_ptr<desktop::SdlWindow> window = testdisplay::openGlWindow(1280, 720);
+    host::Host game{{kFixtures, testsupport::freshDataFolder("render"), "", 1280, 720, 160}};
+    eng::render::FrameRenderer renderer;
+    eng::render::OffscreenTarget target;
+    std::ostringstream trace;
+    runner::Runner runner{world(), trace};
+};
+
+}  // namespace
+
+TEST_F(DrawnScene, WhatIsDrawnAtEachTapPointIsTheObjectTheTapHits) {
+    // A turned camera; boxes turned and nested under a scaled parent, a sphere,
+    // a cylinder, a quad, a plane, one box half behind another; wide and tall screens.
+    for (eng::Vec2 screen : {eng::Vec2{1280, 720}, eng::Vec2{720, 1280}}) {
+        world().input().setScreen(static_cast<int>(screen.x), static_cast<int>(screen.y), 160);
+        world().step(eng::Time::kFixedStep);
+        int checked = 0;
+        for (eng::Collider* c : world().findAll<eng::Collider>()) {
+            if (!c->counts()) continue;
+            const auto tp = runner.tapPointFor(c->object());
+            if (!tp.found && tp.why.ends_with("outside the current view")) continue;  // a narrow screen sees less
+            ASSERT_TRUE(tp.found) << tp.why;
+            EXPECT_EQ(renderer.objectAt(world(), tp.point), &c->object())
+                << c->object().path() << " at (" << tp.point.x << ", " << tp.point.y << ") on " << screen.x << "x" << screen.y;
+            ++checked;
+        }
+        EXPECT_GE(checked, screen.x > screen.y ? 8 : 5);
+        if (screen.x < screen.y) continue;
+        // Where the front box covers the one behind, the front one is drawn.
+        const eng::Vec3 front = world().rendering().mainCamera()->worldToScreenPoint(object("Front").transform().position());
+        EXPECT_EQ(renderer.objectAt(world(), {front.x, front.y}), &object("Front"));
+        EXPECT_EQ(renderer.objectAt(world(), {1, 1}), nullptr) << "the background is nothing";
+    }
+}
+
+TEST_F(DrawnScene, LightsSwitchedOffDarkenTheRoomButNotWhatGlows) {
+    const eng::Vec2 crate = tapPoint("Crate"), screen = tapPoint("Screen");
+    const Rgb lit = drawnAt(crate);
+    EXPECT_GT(lit.r, lit.g * 1.5f) << "the crate is red";
+    object("Lamp").setActive(false);
+    object("Sun").get<eng::Light>()->enabled = false;
+    const Rgb dark = drawnAt(crate);
+    EXPECT_LT(dark.brightness(), lit.brightness() * 0.5f);
+    EXPECT_GT(dark.brightness(), 0) << "a little ambient light remains";
+    const Rgb glow = drawnAt(screen);
+    EXPECT_GT(glow.r, 0.7f) << "the emission of the screen shows in the dark";
+    EXPECT_GT(glow.g, 0.6f);
+    // With no light at all in the scene, it is lit from the camera.
+    world().destroy(object("Lamp"));
+    world().destroy(object("Sun"));
+    world().step(eng::Time::kFixedStep);
+    EXPECT_GT(drawnAt(crate).brightness(), dark.brightness() * 2);
+}
+
+TEST_F(DrawnScene, ALabelIsPrintedOnTheFrontOfItsShape) {
+    const eng::Vec3 c = world().rendering().mainCamera()->worldToScreenPoint(object("Keypad").transform().position());
+    auto darkPixels = [&] {
+        EXPECT_TRUE(target.bind(world().input().screenWidth(), world().input().screenHeight()));
+        renderer.draw(world());
+        int dark = 0;
+        for (int y = -30; y <= 30; y += 2)
+            for (int x = -50; x <= 50; x += 2)
+                if ((target.readPixel(static_cast<int>(c.x) + x, static_cast<int>(c.y) + y) >> 24) < 80) ++dark;
+        return dark;
+    };
+    EXPECT_GT(darkPixels(), 40) << "black digits on the pale keypad";
+    EXPECT_EQ(renderer.stats().labels, 1);
+    object("Keypad").get<eng::Renderer>()->label.clear();
+    EXPECT_EQ(darkPixels(), 0);
+}
+
+TEST_F(DrawnScene, TheInterfaceIsDrawnOverTheSceneWithItsColours) {
+    const eng::Vec2 button = object("Back Button").get<eng::UiRect>()->screenRect().center();
+    const Rgb drawn = drawnAt(button);
+    EXPECT_NEAR(drawn.r, 0x33 / 255.0f, 0.02f);
+    EXPECT_NEAR(drawn.g, 0x66 / 255.0f, 0.02f);
+    EXPECT_NEAR(drawn.b, 0x99 / 255.0f, 0.02f);
+    // The bar's half-transparent black halves what lies below it.
+    const eng::Rect bar = object("Bar").get<eng::UiRect>()->screenRect();
+    const eng::Vec2 inBar{bar.min.x + 700, bar.center().y};
+    const Rgb dimmed = drawnAt(inBar);
+    object("Bar").get<eng::Image>()->enabled = false;
+    object("Title").setActive(false);
+    const Rgb plain = drawnAt(inBar);
+    EXPECT_NEAR(dimmed.brightness(), plain.brightness() * (1 - 128.0f / 255), 0.02f);
+    // Shapes, labels and one batch for the whole interface.
+    EXPECT_EQ(renderer.stats().drawCalls, renderer.stats().shapes + renderer.stats().labels + 1);
+}
