@@ -1,17 +1,33 @@
 #pragma once
-// A keypad button the tap handler drives; it reads its counter from
-// PlayerController after the tap handler has stepped it.
-#include "engine/Behaviour.h"
-#include "engine/Fields.h"
+// A key of the ten-key pad (tag "Keyboard Button", or the "Back Button").
+#include <array>
+#include <optional>
+#include <string>
+
+#include "engine/ClassValues.h"
+#include "game/locks/KeypadButton.h"
 
 namespace game {
 
-class Keyboard10Button : public eng::Behaviour {
+class Keyboard10Button : public KeypadButton<Keyboard10Button, std::string, 10> {
 public:
-    EQ_FIELDS(Keyboard10Button)
+    using Base = KeypadButton<Keyboard10Button, std::string, 10>;
 
-    virtual void Clicked();
-    virtual void Back();
+    // The letters typed so far, shared by every ten-key pad; none until typed.
+    static inline std::optional<std::string> key1value1, key2value1, key3value1, key4value1, key5value1, key6value1,
+        key7value1, key8value1, key9value1, key10value1;
+    EQ_CLASS_VALUES(Keyboard10Button, key1value1, key2value1, key3value1, key4value1, key5value1, key6value1,
+                    key7value1, key8value1, key9value1, key10value1)
+
+    eng::Ref<eng::Renderer> Pos1, Pos2, Pos3, Pos4, Pos5, Pos6, Pos7, Pos8, Pos9, Pos10;  // the display
+    EQ_FIELDS_EXTENDING(Keyboard10Button, Base, Pos1, Pos2, Pos3, Pos4, Pos5, Pos6, Pos7, Pos8, Pos9, Pos10)
+
+    static int& counter();
+    static std::array<Typed*, 10> typed();
+    std::array<eng::Ref<eng::Renderer>*, 10> positions();
+
+    // Also reports the counter, to follow the pad while it is being tried out.
+    void Back() override;
 };
 
 }  // namespace game

@@ -1,17 +1,30 @@
 #pragma once
-// A keypad button the tap handler drives; it reads its counter from
-// PlayerController after the tap handler has stepped it.
-#include "engine/Behaviour.h"
-#include "engine/Fields.h"
+// A key of the eight-key pad (tag "Keyboard Button", or the "Back Button").
+#include <array>
+#include <optional>
+#include <string>
+
+#include "engine/ClassValues.h"
+#include "game/locks/KeypadButton.h"
 
 namespace game {
 
-class Keyboard8Button : public eng::Behaviour {
+class Keyboard8Button : public KeypadButton<Keyboard8Button, std::string, 8> {
 public:
-    EQ_FIELDS(Keyboard8Button)
+    using Base = KeypadButton<Keyboard8Button, std::string, 8>;
 
-    virtual void Clicked();
-    virtual void Back();
+    // The letters typed so far, shared by every eight-key pad; none until typed.
+    static inline std::optional<std::string> key1value, key2value, key3value, key4value, key5value, key6value,
+        key7value, key8value;
+    EQ_CLASS_VALUES(Keyboard8Button, key1value, key2value, key3value, key4value, key5value, key6value, key7value,
+                    key8value)
+
+    eng::Ref<eng::Renderer> Pos1, Pos2, Pos3, Pos4, Pos5, Pos6, Pos7, Pos8;  // the display
+    EQ_FIELDS_EXTENDING(Keyboard8Button, Base, Pos1, Pos2, Pos3, Pos4, Pos5, Pos6, Pos7, Pos8)
+
+    static int& counter();
+    static std::array<Typed*, 8> typed();
+    std::array<eng::Ref<eng::Renderer>*, 8> positions();
 };
 
 }  // namespace game

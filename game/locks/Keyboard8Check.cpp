@@ -2,6 +2,14 @@
 
 namespace game {
 
-void Keyboard8Check::CheckPin() {}  // the keypad itself fills this in
+void Keyboard8Check::CheckPin() {
+    if (!codeEntered()) return playSound("Wrong Answer");
+    playSound("Right Answer");
+    unlockOnce(done);
+}
+
+std::array<const std::string*, 8> Keyboard8Check::code() const {
+    return {&letter1, &letter2, &letter3, &letter4, &letter5, &letter6, &letter7, &letter8};
+}
 
 }  // namespace game
