@@ -3,6 +3,8 @@
 // content folder, a runner that taps and presses as a player would.
 #include <gtest/gtest.h>
 
+#include "TestFolders.h"
+
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -44,11 +46,10 @@ inline void resetClassValues() {
     game::InventoryInstruct::num = 0;
 }
 
-// A data folder of the test's own, empty unless kept from an earlier run of it.
+// An empty folder of the test's own: ctest runs every case as its own process,
+// side by side, so the name carries the test and the process.
 inline std::filesystem::path freshDataFolder(std::string_view name) {
-    auto folder = std::filesystem::path(testing::TempDir()) / ("inventory-" + std::string(name));
-    std::filesystem::remove_all(folder);
-    return folder;
+    return testsupport::freshDataFolder("inventory-" + std::string(name));
 }
 
 class Game {
