@@ -14,7 +14,9 @@ namespace host {
 std::filesystem::path freshDataFolder(const std::string& program) {
     auto base = std::filesystem::temp_directory_path();
     for (int i = 0;; ++i) {
-        auto candidate = base / (program + "-" + std::to_string(::getpid()) + "-" + std::to_string(i));
+        std::string name = program;
+        name.append("-").append(std::to_string(::getpid())).append("-").append(std::to_string(i));
+        auto candidate = base / name;
         std::error_code ec;
         if (std::filesystem::create_directory(candidate, ec)) return candidate;
         if (ec && i > 100) return {};

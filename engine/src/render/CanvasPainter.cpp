@@ -45,14 +45,19 @@ void CanvasPainter::text(const TextBlock& block, Vec2 topLeft, Color k, std::vec
 
 float CanvasPainter::wordsSize(const PictureShape& words, Rect screen) const {
     const Vec2 box{screen.size().x * words.box.size().x, screen.size().y * words.box.size().y};
-    float size = words.size * screen.size().y;
-    // Shrink in small steps until the wrapped words fit the box.
-    for (int i = 0; i < 60 && size > 1; ++i) {
+    auto fits = [&](float size) {
         const TextBlock block = font_.layout(words.words, size, box.x, 0);
-        if (block.height <= box.y && block.width <= box.x) break;
-        size *= 0.92f;
+        return block.height <= box.y && block.width <= box.x;
+    };
+    float size = words.size * screen.size().y;
+    if (size <= 1 || fits(size)) return size;
+    // The largest size that fits, to a few percent, between one pixel and the authored size.
+    float low = 1, high = size;
+    while (high - low > high * 0.03f) {
+        const float mid = (low + high) * 0.5f;
+        (fits(mid) ? low : high) = mid;
     }
-    return size;
+    return low;
 }
 
 void CanvasPainter::paintPicture(const Picture& picture, Rect screen, Color tint, std::vector<UiVertex>& out) const {

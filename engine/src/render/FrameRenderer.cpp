@@ -22,32 +22,17 @@ constexpr GLuint kUiColor = 2;                         // interface: position, u
 
 constexpr GLint kMeshStride = sizeof(MeshVertex);
 
+// Lighting is worked out at the vertices (flat faces are divided into a grid
+// for it, see PrimitiveMesh): far cheaper per pixel than lighting each pixel,
+// which matters on phones and in software GL.
 const char* kLitVertex = R"(#version 100
+const int kMaxLights = 8;
 attribute vec3 aPosition;
 attribute vec3 aNormal;
 attribute vec2 aUv;
 uniform mat4 uViewProjection;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
-varying vec3 vWorld;
-varying vec3 vNormal;
-varying vec2 vUv;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vUv = aUv;
-    gl_Position = uViewProjection * world;
-}
-)";
-
-const char* kLitFragment = R"(#version 100
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
-const int kMaxLights = 8;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform float uAmbient;
@@ -55,21 +40,18 @@ uniform int uLightCount;
 uniform vec4 uLightPlace[kMaxLights];  // w 0: a direction towards the light; w 1: a position
 uniform vec3 uLightColor[kMaxLights];
 uniform float uLightRange[kMaxLights];
-uniform sampler2D uAtlas;
-varying vec3 vWorld;
-varying vec3 vNormal;
+varying vec4 vColor;
 varying vec2 vUv;
 void main() {
-    float coverage = texture2D(uAtlas, vUv).a;
-    if (coverage < 0.01) discard;
-    vec3 n = normalize(vNormal);
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec3 n = normalize(uNormalMatrix * aNormal);
     vec3 light = vec3(uAmbient);
     for (int i = 0; i < kMaxLights; ++i) {
         if (i >= uLightCount) break;
         vec3 towards = uLightPlace[i].xyz;
         float reach = 1.0;
         if (uLightPlace[i].w > 0.5) {
-            vec3 d = uLightPlace[i].xyz - vWorld;
+            vec3 d = uLightPlace[i].xyz - world.xyz;
             float distance = length(d);
             towards = d / max(distance, 0.0001);
             float f = clamp(1.0 - distance / uLightRange[i], 0.0, 1.0);
@@ -77,7 +59,27 @@ void main() {
         }
         light += uLightColor[i] * reach * (0.5 + 0.5 * dot(n, towards));
     }
-    gl_FragColor = vec4(min(uColor.rgb * light + uEmission, vec3(1.0)), uColor.a * coverage);
+    vColor = vec4(min(uColor.rgb * light + uEmission, vec3(1.0)), uColor.a);
+    vUv = aUv;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+// Labels (TEXTURED) take their coverage from the atlas; shapes neither sample
+// nor discard, so the depth test can reject hidden pixels early.
+const char* kLitFragment = R"(
+precision mediump float;
+uniform sampler2D uAtlas;
+varying vec4 vColor;
+varying vec2 vUv;
+void main() {
+#ifdef TEXTURED
+    float coverage = texture2D(uAtlas, vUv).a;
+    if (coverage < 0.01) discard;
+    gl_FragColor = vec4(vColor.rgb, vColor.a * coverage);
+#else
+    gl_FragColor = vColor;
+#endif
 }
 )";
 
@@ -132,7 +134,10 @@ FrameRenderer::~FrameRenderer() {
 
 bool FrameRenderer::start(const std::filesystem::path& content) {
     std::string why;
-    if (!lit_.build(kLitVertex, kLitFragment, {"aPosition", "aNormal", "aUv"}, why) ||
+    const std::string shapes = std::string("#version 100\n") + kLitFragment;
+    const std::string labels = std::string("#version 100\n#define TEXTURED\n") + kLitFragment;
+    if (!lit_.build(kLitVertex, shapes.c_str(), {"aPosition", "aNormal", "aUv"}, why) ||
+        !labels_.build(kLitVertex, labels.c_str(), {"aPosition", "aNormal", "aUv"}, why) ||
         !ids_.build(kLitVertex, kIdFragment, {"aPosition", "aNormal", "aUv"}, why) ||
         !ui_.build(kUiVertex, kUiFragment, {"aPosition", "aUv", "aColor"}, why)) {
         log::error("The renderer's GL programs do not build: " + why);
@@ -160,7 +165,9 @@ bool FrameRenderer::start(const std::filesystem::path& content) {
 
     const Vec2 plain = font_.whiteUv();
     for (std::size_t s = 0; s < meshes_.size(); ++s) {
-        PrimitiveMesh mesh = PrimitiveMesh::build(static_cast<PrimitiveShape>(s));
+        const bool fine = s >= kShapes;
+        const auto shape = static_cast<PrimitiveShape>(fine ? fineShape(s) : s);
+        PrimitiveMesh mesh = PrimitiveMesh::build(shape, fine ? kFineCells : 1);
         for (MeshVertex& v : mesh.vertices) v.uv = plain;
         Mesh& m = meshes_[s];
         glGenBuffers(1, &m.vertices);
@@ -187,19 +194,37 @@ std::vector<FrameRenderer::Drawable> FrameRenderer::collect(World& world, const 
         if (!r->enabled || !isOn(*r)) continue;
         const Transform& t = r->transform();
         const Vec3 scale = t.lossyScale();
-        Drawable d{r, Matrix4::placement(t.position(), t.rotation(), scaled(scale, r->size)),
+        const Vec3 extent = scaled(scale, r->size);
+        Drawable d{r, meshFor(r->shape, extent), Matrix4::placement(t.position(), t.rotation(), extent),
                    Matrix4::placement(t.position(), t.rotation(), scale), view.depthOf(t.position()),
                    !r->materials.empty() && r->materials[0].color.a < 1};
         // Far enough for the whole shape: its centre's depth plus its half diagonal.
-        const float reach = scaled(scale, r->size).length() * 0.5f;
+        const float reach = extent.length() * 0.5f;
         farDepth = std::max(farDepth, d.depth + reach + 1);
         out.push_back(d);
     }
     return out;
 }
 
-void FrameRenderer::bindMesh(PrimitiveShape shape, GLint stride) {
-    const int s = static_cast<int>(shape);
+std::size_t FrameRenderer::fineShape(std::size_t mesh) {
+    constexpr PrimitiveShape kFlat[] = {PrimitiveShape::Box, PrimitiveShape::Plane, PrimitiveShape::Quad};
+    return static_cast<std::size_t>(kFlat[mesh - kShapes]);
+}
+
+int FrameRenderer::meshFor(PrimitiveShape shape, Vec3 extent) {
+    float a = std::abs(extent.x), b = std::abs(extent.y), c = std::abs(extent.z);
+    // The second largest extent: a side at least that big on both of its axes.
+    const float side = std::max(std::min(a, b), std::min(std::max(a, b), c));
+    if (side < kFineSide) return static_cast<int>(shape);
+    switch (shape) {
+        case PrimitiveShape::Box: return static_cast<int>(kShapes);
+        case PrimitiveShape::Plane: return static_cast<int>(kShapes) + 1;
+        case PrimitiveShape::Quad: return static_cast<int>(kShapes) + 2;
+        default: return static_cast<int>(shape);
+    }
+}
+
+void FrameRenderer::bindMesh(int s, GLint stride) {
     if (s == boundShape_) return;
     boundShape_ = s;
     const Mesh& m = meshes_[static_cast<std::size_t>(s)];
@@ -210,7 +235,11 @@ void FrameRenderer::bindMesh(PrimitiveShape shape, GLint stride) {
     glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
 }
 
-void FrameRenderer::setLights(World& world, const CameraView& view) {
+void FrameRenderer::useLit(const GlProgram& program, World& world, const CameraView& view) {
+    current_ = &program;
+    glUseProgram(program.id());
+    glUniformMatrix4fv(program.uniform("uViewProjection"), 1, GL_FALSE, view.viewProjection().m.data());
+    glUniform1i(program.uniform("uAtlas"), 0);
     std::array<float, kMaxLights * 4> place{};
     std::array<float, kMaxLights * 3> colour{};
     std::array<float, kMaxLights> range{};
@@ -237,21 +266,21 @@ void FrameRenderer::setLights(World& world, const CameraView& view) {
         colour[i * 3 + 2] = l->color.b * l->intensity;
         range[i] = std::max(l->range, 1e-3f);
     }
-    glUniform1i(lit_.uniform("uLightCount"), count);
-    glUniform4fv(lit_.uniform("uLightPlace"), kMaxLights, place.data());
-    glUniform3fv(lit_.uniform("uLightColor"), kMaxLights, colour.data());
-    glUniform1fv(lit_.uniform("uLightRange"), kMaxLights, range.data());
-    glUniform1f(lit_.uniform("uAmbient"), kAmbient);
+    glUniform1i(program.uniform("uLightCount"), count);
+    glUniform4fv(program.uniform("uLightPlace"), kMaxLights, place.data());
+    glUniform3fv(program.uniform("uLightColor"), kMaxLights, colour.data());
+    glUniform1fv(program.uniform("uLightRange"), kMaxLights, range.data());
+    glUniform1f(program.uniform("uAmbient"), kAmbient);
 }
 
 void FrameRenderer::drawShape(const Drawable& d) {
-    bindMesh(d.renderer->shape, kMeshStride);
+    bindMesh(d.mesh, kMeshStride);
     const Material m = d.renderer->materials.empty() ? Material{} : d.renderer->materials[0];
-    glUniformMatrix4fv(lit_.uniform("uModel"), 1, GL_FALSE, d.model.m.data());
-    glUniformMatrix3fv(lit_.uniform("uNormalMatrix"), 1, GL_FALSE, d.model.normalMatrix().data());
-    glUniform4f(lit_.uniform("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
-    glUniform3f(lit_.uniform("uEmission"), m.emission.r, m.emission.g, m.emission.b);
-    glDrawElements(GL_TRIANGLES, meshes_[static_cast<std::size_t>(d.renderer->shape)].count, GL_UNSIGNED_SHORT, nullptr);
+    glUniformMatrix4fv(current_->uniform("uModel"), 1, GL_FALSE, d.model.m.data());
+    glUniformMatrix3fv(current_->uniform("uNormalMatrix"), 1, GL_FALSE, d.model.normalMatrix().data());
+    glUniform4f(current_->uniform("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
+    glUniform3f(current_->uniform("uEmission"), m.emission.r, m.emission.g, m.emission.b);
+    glDrawElements(GL_TRIANGLES, meshes_[static_cast<std::size_t>(d.mesh)].count, GL_UNSIGNED_SHORT, nullptr);
     ++stats_.drawCalls;
     ++stats_.shapes;
 }
@@ -280,10 +309,10 @@ void FrameRenderer::drawLabel(const Drawable& d) {
     glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
     glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
     glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
-    glUniformMatrix4fv(lit_.uniform("uModel"), 1, GL_FALSE, d.placement.m.data());
-    glUniformMatrix3fv(lit_.uniform("uNormalMatrix"), 1, GL_FALSE, d.placement.normalMatrix().data());
-    glUniform4f(lit_.uniform("uColor"), r.labelColor.r, r.labelColor.g, r.labelColor.b, r.labelColor.a);
-    glUniform3f(lit_.uniform("uEmission"), 0, 0, 0);
+    glUniformMatrix4fv(current_->uniform("uModel"), 1, GL_FALSE, d.placement.m.data());
+    glUniformMatrix3fv(current_->uniform("uNormalMatrix"), 1, GL_FALSE, d.placement.normalMatrix().data());
+    glUniform4f(current_->uniform("uColor"), r.labelColor.r, r.labelColor.g, r.labelColor.b, r.labelColor.a);
+    glUniform3f(current_->uniform("uEmission"), 0, 0, 0);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(labelVertices_.size() / 8));
     ++stats_.drawCalls;
     ++stats_.labels;
@@ -330,11 +359,7 @@ void FrameRenderer::draw(World& world) {
         CameraView view = CameraView::of(*camera, screen, 1);
         std::vector<Drawable> drawables = collect(world, view, farDepth);
         view.farDepth = farDepth;
-        const Matrix4 viewProjection = view.viewProjection();
-        glUseProgram(lit_.id());
-        glUniformMatrix4fv(lit_.uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
-        glUniform1i(lit_.uniform("uAtlas"), 0);
-        setLights(world, view);
+        useLit(lit_, world, view);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         // Solid shapes nearest first, so hidden surfaces cost little; then
@@ -345,8 +370,12 @@ void FrameRenderer::draw(World& world) {
         for (const Drawable& d : drawables)
             if (!d.seeThrough) drawShape(d);
         glEnable(GL_BLEND);
-        for (const Drawable& d : drawables)
-            if (!d.renderer->label.empty() && font_.loaded()) drawLabel(d);
+        if (font_.loaded()) {
+            useLit(labels_, world, view);
+            for (const Drawable& d : drawables)
+                if (!d.renderer->label.empty()) drawLabel(d);
+            useLit(lit_, world, view);
+        }
         glDepthMask(GL_FALSE);
         for (auto it = drawables.rbegin(); it != drawables.rend(); ++it)
             if (it->seeThrough) drawShape(*it);
@@ -384,11 +413,11 @@ SceneObject* FrameRenderer::objectAt(World& world, Vec2 pixel) {
     // Object numbers from 1 in the red, green and blue bytes; 0 is the background.
     for (std::size_t i = 0; i < drawables.size(); ++i) {
         const auto n = static_cast<std::uint32_t>(i + 1);
-        bindMesh(drawables[i].renderer->shape, kMeshStride);
+        bindMesh(drawables[i].mesh, kMeshStride);
         glUniformMatrix4fv(ids_.uniform("uModel"), 1, GL_FALSE, drawables[i].model.m.data());
         glUniform4f(ids_.uniform("uId"), static_cast<float>(n >> 16 & 255) / 255, static_cast<float>(n >> 8 & 255) / 255,
                     static_cast<float>(n & 255) / 255, 1);
-        glDrawElements(GL_TRIANGLES, meshes_[static_cast<std::size_t>(drawables[i].renderer->shape)].count,
+        glDrawElements(GL_TRIANGLES, meshes_[static_cast<std::size_t>(drawables[i].mesh)].count,
                        GL_UNSIGNED_SHORT, nullptr);
     }
     const std::uint32_t n = pickTarget_.readPixel(x, y) >> 8;

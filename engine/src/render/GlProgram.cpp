@@ -25,6 +25,13 @@ GLuint compile(GLenum kind, const char* source, std::string& why) {
 
 }  // namespace
 
+GLint GlProgram::uniform(const char* name) const {
+    for (const auto& [n, location] : uniforms_)
+        if (n == name) return location;
+    uniforms_.emplace_back(name, glGetUniformLocation(program_, name));
+    return uniforms_.back().second;
+}
+
 GlProgram::~GlProgram() {
     if (program_) glDeleteProgram(program_);
 }

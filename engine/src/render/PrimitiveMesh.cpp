@@ -3,18 +3,27 @@
 namespace eng::render {
 namespace {
 
-constexpr int kRoundSegments = 32;  // around spheres and cylinders
-constexpr int kSphereRings = 16;
+constexpr int kRoundSegments = 24;  // around spheres and cylinders
+constexpr int kSphereRings = 12;
 
-void addQuad(PrimitiveMesh& mesh, Vec3 center, Vec3 xHalf, Vec3 yHalf, Vec3 normal) {
-    const auto base = static_cast<std::uint16_t>(mesh.vertices.size());
-    const Vec3 corners[4] = {center - xHalf - yHalf, center + xHalf - yHalf, center + xHalf + yHalf,
-                             center - xHalf + yHalf};
-    for (Vec3 c : corners) mesh.vertices.push_back({c, normal, {}});
-    for (int i : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(static_cast<std::uint16_t>(base + i));
+void addQuad(PrimitiveMesh& mesh, Vec3 center, Vec3 xHalf, Vec3 yHalf, Vec3 normal, int cells) {
+    const auto base = static_cast<int>(mesh.vertices.size());
+    for (int j = 0; j <= cells; ++j)
+        for (int i = 0; i <= cells; ++i) {
+            const float n = static_cast<float>(cells);
+            const float u = 2 * static_cast<float>(i) / n - 1, v = 2 * static_cast<float>(j) / n - 1;
+            mesh.vertices.push_back({center + xHalf * u + yHalf * v, normal, {}});
+        }
+    const int row = cells + 1;
+    for (int j = 0; j < cells; ++j)
+        for (int i = 0; i < cells; ++i) {
+            const int a = base + j * row + i;
+            for (int k : {a, a + 1, a + row + 1, a, a + row + 1, a + row})
+                mesh.indices.push_back(static_cast<std::uint16_t>(k));
+        }
 }
 
-PrimitiveMesh box() {
+PrimitiveMesh box(int cells) {
     PrimitiveMesh mesh;
     for (int axis = 0; axis < 3; ++axis)
         for (float side : {-1.0f, 1.0f}) {
@@ -22,7 +31,7 @@ PrimitiveMesh box() {
             n[axis] = side;
             x[(axis + 1) % 3] = 0.5f;
             y[(axis + 2) % 3] = 0.5f;
-            addQuad(mesh, n * 0.5f, x, y, n);
+            addQuad(mesh, n * 0.5f, x, y, n, cells);
         }
     return mesh;
 }
@@ -76,19 +85,19 @@ PrimitiveMesh cylinder() {
 
 }  // namespace
 
-PrimitiveMesh PrimitiveMesh::build(PrimitiveShape shape) {
+PrimitiveMesh PrimitiveMesh::build(PrimitiveShape shape, int cells) {
     switch (shape) {
-        case PrimitiveShape::Box: return box();
+        case PrimitiveShape::Box: return box(cells);
         case PrimitiveShape::Sphere: return sphere();
         case PrimitiveShape::Cylinder: return cylinder();
         case PrimitiveShape::Plane: {
             PrimitiveMesh mesh;
-            addQuad(mesh, {}, {0.5f, 0, 0}, {0, 0, 0.5f}, {0, 1, 0});
+            addQuad(mesh, {}, {0.5f, 0, 0}, {0, 0, 0.5f}, {0, 1, 0}, cells);
             return mesh;
         }
         case PrimitiveShape::Quad: {
             PrimitiveMesh mesh;
-            addQuad(mesh, {}, {0.5f, 0, 0}, {0, 0.5f, 0}, {0, 0, -1});
+            addQuad(mesh, {}, {0.5f, 0, 0}, {0, 0.5f, 0}, {0, 0, -1}, cells);
             return mesh;
         }
     }

@@ -7,7 +7,8 @@
 // is on (enabled, on an active object; at most kMaxLights, in creation order),
 // its colour times intensity, times how much the surface faces it (wrapped so
 // a side turned away still gets a little), fading out to a point light's
-// range. A scene with no light at all is lit from the camera, so a bare room
+// range; it is worked out at the vertices (large flat sides are divided into
+// a grid for it). A scene with no light at all is lit from the camera, so a bare room
 // can be seen; a scene whose lights are all off is dark but for emission.
 // Only a renderer's first material is drawn; a main colour with alpha below 1
 // is see-through.
@@ -84,8 +85,17 @@ private:
         GLuint vertices = 0, indices = 0;
         GLsizei count = 0;
     };
+    // One mesh per shape, then the box, plane and quad divided finely, for
+    // flat sides at least kFineSide across.
+    static constexpr std::size_t kShapes = 5;
+    static constexpr int kFineCells = 6;
+    static constexpr float kFineSide = 1.5f;
+    static std::size_t fineShape(std::size_t mesh);
+    static int meshFor(PrimitiveShape shape, Vec3 extent);
+
     struct Drawable {
         const Renderer* renderer;
+        int mesh;           // index into meshes_
         Matrix4 model;      // placement times size
         Matrix4 placement;  // without the size: where the label's local units live
         float depth;
@@ -94,18 +104,20 @@ private:
 
     // The active renderers and the depth the view must reach to hold them all.
     std::vector<Drawable> collect(World& world, const CameraView& base, float& farDepth) const;
-    void bindMesh(PrimitiveShape shape, GLint stride);
+    void bindMesh(int mesh, GLint stride);
     void drawShape(const Drawable& d);
     void drawLabel(const Drawable& d);
-    void setLights(World& world, const CameraView& view);
+    // Makes a lit program current, with the view and the scene's lights.
+    void useLit(const GlProgram& program, World& world, const CameraView& view);
     void drawInterface(World& world);
 
     Font font_;
     PictureBook pictures_;
     std::unique_ptr<CanvasPainter> painter_;
-    GlProgram lit_, ids_, ui_;
+    GlProgram lit_, labels_, ids_, ui_;
+    const GlProgram* current_ = nullptr;  // the lit program in use
     GLuint atlas_ = 0;
-    std::array<Mesh, 5> meshes_;
+    std::array<Mesh, kShapes + 3> meshes_;
     GLuint labelBuffer_ = 0, uiBuffer_ = 0;
     int boundShape_ = -1;
     bool ready_ = false;

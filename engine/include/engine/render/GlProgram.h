@@ -2,6 +2,8 @@
 // A linked GLSL ES 1.00 program; what both the OpenGL ES 2.0 and WebGL 1
 // builds understand.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <GLES2/gl2.h>
 
@@ -19,10 +21,13 @@ public:
     bool build(const char* vertexSource, const char* fragmentSource, std::initializer_list<const char*> attributes,
                std::string& why);
     GLuint id() const { return program_; }
-    GLint uniform(const char* name) const { return glGetUniformLocation(program_, name); }
+    // A uniform's location, looked up once per name: names are string
+    // literals, so their addresses key the cache.
+    GLint uniform(const char* name) const;
 
 private:
     GLuint program_ = 0;
+    mutable std::vector<std::pair<const char*, GLint>> uniforms_;
 };
 
 }  // namespace eng::render

@@ -26,7 +26,10 @@ struct PrimitiveMesh {
     std::vector<MeshVertex> vertices;
     std::vector<std::uint16_t> indices;  // triangles
 
-    static PrimitiveMesh build(PrimitiveShape shape);
+    // Flat sides (of boxes, planes and quads) are a grid of cells a side:
+    // light is worked out at the vertices, so a large wall needs several for
+    // a lamp's pool of light to show on it.
+    static PrimitiveMesh build(PrimitiveShape shape, int cells = 1);
 };
 
 // Where a label lies on a shape of unit size: the centre of its front, the

@@ -1,0 +1,153 @@
+// Drawing a busy furnished room at 1280x720 with Mesa's software GL: walls,
+// lockers and keypads with labels, shelves of books, five lights, and the
+// interface of play (the inventory bar with icons, a speech picture and a
+// portrait). Run under a display, e.g.
+//     xvfb-run -a -s "-screen 0 1920x1080x24" build/release/benchmarks/eq_bench_render
+// Counters: draw calls and shapes per frame, and the process's peak memory.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include "SdlWindow.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Image.h"
+#include "engine/Input.h"
+#include "engine/Light.h"
+#include "engine/Renderer.h"
+#include "engine/UiRect.h"
+#include "engine/World.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/OffscreenTarget.h"
+
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+const std::filesystem::path kContent = std::filesystem::path(EQ_SOURCE_DIR) / "content";
+
+eng::SceneObject& shape(eng::World& w, const char* name, eng::PrimitiveShape s, eng::Vec3 at, eng::Vec3 size,
+                        eng::Color colour, std::string label = {}) {
+    eng::SceneObject& o = w.create(name);
+    o.transform().setLocalPosition(at);
+    auto& r = o.add<eng::Renderer>();
+    r.shape = s;
+    r.size = size;
+    r.materials = {eng::Material{colour, {0, 0, 0, 1}}};
+    r.label = std::move(label);
+    r.labelSize = size.y * 0.5f;
+    return o;
+}
+
+eng::SceneObject& widget(eng::World& w, const char* name, eng::SceneObject& parent, eng::Vec2 anchor, eng::Vec2 at,
+                         eng::Vec2 size, std::string picture, eng::Color colour = {}) {
+    eng::SceneObject& o = w.create(name, &parent);
+    auto& r = o.add<eng::UiRect>();
+    r.anchorMin = r.anchorMax = r.pivot = anchor;
+    r.anchoredPosition = at;
+    r.sizeDelta = size;
+    auto& image = o.add<eng::Image>();
+    image.picture = std::move(picture);
+    image.color = colour;
+    return o;
+}
+
+// The busiest room we draw: about 300 shapes, 80 of them labelled.
+void furnish(eng::World& w) {
+    using S = eng::PrimitiveShape;
+    eng::SceneObject& cam = w.create("Main Camera");
+    cam.setTag("MainCamera");
+    cam.transform().setLocalPosition({0, 1.5f, -12});
+    cam.transform().setLocalEulerAngles({8, 0, 0});
+    cam.add<eng::Camera>().orthographicSize = 4;
+    shape(w, "Back Wall", S::Box, {0, 2, 4}, {16, 8, 0.2f}, {0.75f, 0.7f, 0.6f, 1});
+    shape(w, "Floor", S::Plane, {0, -1.5f, 0}, {16, 1, 8}, {0.45f, 0.35f, 0.25f, 1});
+    for (int i = 0; i < 12; ++i) {  // lockers with their numbers
+        const float x = -7 + static_cast<float>(i) * 0.7f;
+        shape(w, "Locker", S::Box, {x, 0.5f, 3.5f}, {0.65f, 3.8f, 0.6f}, {0.3f, 0.4f, 0.55f, 1}, std::to_string(i + 1));
+        shape(w, "Handle", S::Cylinder, {x + 0.2f, 0.6f, 3.15f}, {0.05f, 0.3f, 0.05f}, {0.8f, 0.8f, 0.8f, 1});
+    }
+    for (int pad = 0; pad < 3; ++pad)  // keypads of twelve keys
+        for (int k = 0; k < 12; ++k) {
+            static const char* keys[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "<", "0", "OK"};
+            const float x = 1.5f + static_cast<float>(pad) * 1.8f + static_cast<float>(k % 3) * 0.45f;
+            const float y = 2.2f - static_cast<float>(k / 3) * 0.45f;
+            shape(w, "Key", S::Box, {x, y, 3.7f}, {0.4f, 0.4f, 0.1f}, {0.9f, 0.9f, 0.85f, 1}, keys[k]);
+        }
+    for (int shelf = 0; shelf < 4; ++shelf) {  // shelves of books
+        shape(w, "Shelf", S::Box, {4, -1 + static_cast<float>(shelf) * 0.9f, 2.5f}, {6, 0.08f, 1}, {0.5f, 0.3f, 0.15f, 1});
+        for (int b = 0; b < 30; ++b) {
+            const float h = 0.5f + static_cast<float>(b % 5) * 0.06f;
+            shape(w, "Book", S::Box, {1.2f + static_cast<float>(b) * 0.19f, -0.96f + static_cast<float>(shelf) * 0.9f + h / 2, 2.5f},
+                  {0.17f, h, 0.7f}, {0.2f + 0.1f * static_cast<float>(b % 7), 0.3f, 0.6f - 0.07f * static_cast<float>(b % 6), 1},
+                  b % 6 == 0 ? "Vol" : "");
+        }
+    }
+    for (int i = 0; i < 20; ++i)  // things on the table
+        shape(w, "Thing", i % 2 ? S::Sphere : S::Cylinder, {-5 + static_cast<float>(i) * 0.5f, -0.6f, 0},
+              {0.35f, 0.5f, 0.35f}, {0.8f, 0.3f + 0.03f * static_cast<float>(i), 0.2f, 1});
+    shape(w, "Table", S::Box, {-2.5f, -1, 0}, {6, 0.15f, 2}, {0.55f, 0.35f, 0.2f, 1});
+    shape(w, "Window", S::Quad, {-4, 3, 3.85f}, {3, 2, 1}, {0.6f, 0.8f, 1, 0.5f});
+    shape(w, "Screen", S::Quad, {0, 3, 3.85f}, {2, 1.2f, 1}, {0.1f, 0.1f, 0.1f, 1}, "0427");
+    for (int i = 0; i < 4; ++i) {
+        eng::SceneObject& lamp = w.create("Lamp");
+        lamp.transform().setLocalPosition({-6 + static_cast<float>(i) * 4, 3, 0});
+        auto& l = lamp.add<eng::Light>();
+        l.range = 9;
+    }
+    eng::SceneObject& sun = w.create("Sun");
+    sun.transform().setLocalEulerAngles({50, -30, 0});
+    sun.add<eng::Light>().kind = eng::LightKind::Directional;
+
+    eng::SceneObject& canvas = w.create("Canvas");
+    canvas.add<eng::Canvas>();
+    eng::SceneObject& bar = widget(w, "Inventory Bar", canvas, {1, 0.5f}, {-10, 0}, {150, 1000}, "", {0, 0, 0, 0.5f});
+    static const char* icons[] = {"icons/hallway-key-1", "icons/red-flask", "icons/hammer", "icons/tv-remote",
+                                  "icons/pink-book", "icons/cassette", "icons/keycard", "icons/ladder"};
+    for (int i = 0; i < 8; ++i)
+        widget(w, "Slot", bar, {0.5f, 1}, {0, -20 - static_cast<float>(i) * 122}, {110, 110}, icons[i]);
+    widget(w, "Bubble", canvas, {0.5f, 0}, {60, 40}, {480, 168}, "Dialogue 49");
+    widget(w, "Portrait", canvas, {0, 0}, {30, 30}, {200, 200}, "Portrait 3");
+    widget(w, "Logo", canvas, {0, 1}, {20, -20}, {400, 100}, "Logo");
+}
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+void BM_DrawBusyRoom(benchmark::State& state) {
+    desktop::SdlWindow window;
+    std::string why;
+    if (!window.open("bench", kWidth, kHeight, true, why)) {
+        state.SkipWithError(("no GL window (run under xvfb-run): " + why).c_str());
+        return;
+    }
+    eng::World world;
+    world.input().setScreen(kWidth, kHeight, 160);
+    furnish(world);
+    world.step(eng::Time::kFixedStep);
+    eng::render::FrameRenderer renderer;
+    eng::render::OffscreenTarget target;
+    if (!renderer.start(kContent) || !target.bind(kWidth, kHeight)) {
+        state.SkipWithError("the renderer cannot start");
+        return;
+    }
+    renderer.draw(world);  // the driver compiles its shader variants on first use
+    glFinish();
+    for (auto _ : state) {
+        renderer.draw(world);
+        glFinish();  // the frame is done, not only handed to the driver
+    }
+    const auto& s = renderer.stats();
+    state.counters["draw_calls"] = s.drawCalls;
+    state.counters["shapes"] = s.shapes;
+    state.counters["labels"] = s.labels;
+    state.counters["ui_triangles"] = s.uiTriangles;
+    state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_DrawBusyRoom)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
