@@ -4,8 +4,6 @@
 #include <array>
 #include <string>
 
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
 #include "game/locks/Keyboard8Button.h"
 #include "game/locks/KeypadCheck.h"
 

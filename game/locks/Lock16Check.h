@@ -3,8 +3,6 @@
 // The tap handler calls CheckPin when "Enter Button" is tapped.
 #include <array>
 
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
 #include "game/locks/KeypadCheck.h"
 #include "game/locks/Lock16Numbers.h"
 
