@@ -1,8 +1,11 @@
-// Screenshots of the runner's test room: each object the runner taps is drawn
-// at its tap point in its material's colour, the button where `press` taps it,
-// and the room darkens when its lamp goes off.
+// Screenshots of the runner's test room and of the play-core fixture chapter:
+// each object the runner taps is drawn at its tap point in its material's
+// colour, the button where `press` taps it, the room darkens when its lamp goes
+// off, and a close-up, a selected item and a dialogue show on screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -23,11 +26,13 @@
 #include "engine/UiRect.h"
 #include "engine/World.h"
 #include "engine/render/FrameRenderer.h"
+#include "game/inventory/InventorySlot.h"
 
 namespace {
 
 const std::filesystem::path kSource = EQ_SOURCE_DIR;
 const std::filesystem::path kRoom = kSource / "tests/apps/runner/fixtures";
+const std::filesystem::path kChapter = kSource / "tests/game/fixtures/chapter";
 
 struct Png {
     int width = 0, height = 0;
@@ -73,23 +78,25 @@ struct Screenshots : testing::Test {
     void SetUp() override { eng::log::setSink(nullptr); }
 
     // Plays the script in eq_desktop's game, in this process, and reads its screenshot.
-    Png shoot(const std::string& script, const char* name) {
+    Png shoot(const std::string& script, const char* name, const std::filesystem::path& content = kRoom) {
         const auto folder = testsupport::freshDataFolder(name);
         std::ofstream(folder / "shot.run") << script;
         desktop::DesktopOptions options;
-        options.host.content = kRoom;
+        options.host.content = content;
         options.host.dataFolder = folder / "data";
         options.script = folder / "shot.run";
         options.screenshot = folder / "shot.png";
         EXPECT_EQ(desktop::DesktopGame(options).run(), 0);
         return readPng(options.screenshot);
     }
-    // The room headless, for the runner's view of where things are; one world
-    // at a time, so only once the screenshots are taken.
-    host::Host& headless() {
+    // The scene headless, after the same script, for the runner's view of
+    // where things are; one world at a time, so only once the screenshots are taken.
+    host::Host& headless(const std::filesystem::path& content = kRoom, const std::string& script = "") {
         if (!game) {
-            game.emplace(host::HostOptions{kRoom, testsupport::freshDataFolder("headless"), "", 1280, 720, 160});
+            game.emplace(host::HostOptions{content, testsupport::freshDataFolder("headless"), "", 1280, 720, 160});
             EXPECT_TRUE(game->start());
+            std::ostringstream trace;
+            EXPECT_TRUE(runner::Runner(game->world(), trace).run(script, "headless")) << trace.str();
         }
         return *game;
     }
@@ -143,4 +150,79 @@ TEST_F(Screenshots, TheProgramWritesAScreenshotOfTheMenuAndRefusesBadArguments) 
     const std::string failing = exe + " --content " + kRoom.string() + " --script " +
                                 (kRoom / "failing.run").string() + " --screenshot " + shot.string() + " >/dev/null 2>&1";
     EXPECT_EQ(WEXITSTATUS(std::system(failing.c_str())), 1) << "a failed script fails the run";
+}
+
+namespace {
+
+// The fixture chapter's living room, entered from outside.
+const std::string kLivingRoom = "expect scene Chapter\ntap HouseOutsideToLiving\nwait 1\n";
+const std::string kCloseUp = kLivingRoom + "tap Drawer\nwait 1\n";
+const std::string kKeyCarried = kCloseUp + "tap Key\npinch\nwait 1\n";
+const std::string kKeySelected = kKeyCarried + "press \"Slot 0\"\n";
+const std::string kDialogue = kLivingRoom + "tap \"Family Photo\"\nwait 0.5\n";
+
+eng::Color colourOf(eng::World& world, const char* object) {
+    return world.findByName(object)->get<eng::Renderer>()->materials[0].color;
+}
+
+// How many clearly different colours a screen rectangle holds: words on a
+// picture make many, a plain surface few.
+std::size_t coloursIn(const Png& png, eng::Rect r) {
+    std::vector<unsigned> seen;
+    for (int y = static_cast<int>(r.min.y); y < static_cast<int>(r.max.y); y += 2)
+        for (int x = static_cast<int>(r.min.x); x < static_cast<int>(r.max.x); x += 2) {
+            eng::Color c = png.at({static_cast<float>(x), static_cast<float>(y)});
+            unsigned key = static_cast<unsigned>(c.r * 15) << 8 | static_cast<unsigned>(c.g * 15) << 4 |
+                           static_cast<unsigned>(c.b * 15);
+            if (std::find(seen.begin(), seen.end(), key) == seen.end()) seen.push_back(key);
+        }
+    return seen.size();
+}
+
+}  // namespace
+
+TEST_F(Screenshots, TheChapterRoomShowsWhatTheRunnerTaps) {
+    const Png shot = shoot(kLivingRoom, "chapter-room", kChapter);
+    eng::World& world = headless(kChapter, kLivingRoom).world();
+    const std::vector<std::pair<std::string, eng::Color>> colours{
+        {"Drawer", colourOf(world, "Drawer")},
+        {"Cabinet", colourOf(world, "Cabinet")},
+        {"HouseLivingToHallway", colourOf(world, "HouseLivingToHallway")},
+        {"Family Photo", colourOf(world, "Family Photo")},
+        {"background", eng::render::FrameRenderer::kBackground}};
+    for (const char* name : {"Drawer", "HouseLivingToHallway", "Family Photo"})
+        EXPECT_EQ(closest(shot.at(tapPoint(name)), colours), name);
+}
+
+TEST_F(Screenshots, TheCloseUpShowsTheKeyInsideTheDrawer) {
+    const Png shot = shoot(kCloseUp, "chapter-closeup", kChapter);
+    eng::World& world = headless(kChapter, kCloseUp).world();
+    const std::vector<std::pair<std::string, eng::Color>> colours{
+        {"Key", colourOf(world, "Key")}, {"Drawer", colourOf(world, "Drawer")},
+        {"background", eng::render::FrameRenderer::kBackground}};
+    EXPECT_EQ(closest(shot.at(tapPoint("Key")), colours), "Key");
+}
+
+TEST_F(Screenshots, TheSelectedItemIsLitInItsSlot) {
+    const Png carried = shoot(kKeyCarried, "chapter-carried", kChapter);
+    const Png selected = shoot(kKeySelected, "chapter-selected", kChapter);
+    eng::World& world = headless(kChapter, kKeySelected).world();
+    const eng::Rect slot = world.findByPath("/Inventory Bar/Slots/Slot 0")->get<eng::UiRect>()->screenRect();
+    const eng::Rect empty = world.findByPath("/Inventory Bar/Slots/Slot 1")->get<eng::UiRect>()->screenRect();
+    EXPECT_GT(coloursIn(carried, slot), coloursIn(carried, empty)) << "the key's icon fills its slot";
+    // Near the slot's top-left corner the icon is clear: the highlight shows there.
+    const eng::Vec2 corner{std::round(slot.min.x + slot.size().x * 0.1f), std::round(slot.min.y + slot.size().y * 0.9f)};
+    const eng::Color lit = world.findByPath("/Inventory Bar/Slots/Slot 0")->get<game::InventorySlot>()->swap;
+    const std::vector<std::pair<std::string, eng::Color>> colours{{"lit", lit}, {"slot", {0.19f, 0.19f, 0.19f, 1}}};
+    EXPECT_EQ(closest(carried.at(corner), colours), "slot");
+    EXPECT_EQ(closest(selected.at(corner), colours), "lit");
+}
+
+TEST_F(Screenshots, ADialogueShowsItsWords) {
+    const Png before = shoot(kLivingRoom, "chapter-before-dialogue", kChapter);
+    const Png shot = shoot(kDialogue, "chapter-dialogue", kChapter);
+    eng::World& world = headless(kChapter, kDialogue).world();
+    const eng::Rect bubble = world.findByPath("/Dialogue Canvas/Dialogue Panel/Bubble")->get<eng::UiRect>()->screenRect();
+    ASSERT_GT(bubble.size().x, 100) << "the speech picture is open";
+    EXPECT_GT(coloursIn(shot, bubble), coloursIn(before, bubble) + 2) << "the words region is not empty";
 }
