@@ -2,7 +2,6 @@
 
 #include "engine/Collider.h"
 #include "engine/SceneObject.h"
-#include "engine/Tween.h"
 #include "game/audio/AudioManager.h"
 #include "game/camera/CameraRotation.h"
 #include "game/camera/Door.h"
@@ -27,11 +26,8 @@ eng::Routine CameraBack::CameraBackMove() {
     oldPos = PlayerController::camPosBeforeHit;
     oldRot = PlayerController::camRotBeforeHit;
     oldOrtho = PlayerController::camOrthoBeforeHit;
-    if (eng::Camera* cam = required(camToOld, *this, "CameraBack.camToOld")) {
-        eng::tween::move(cam->object(), oldPos, kMoveSeconds);
-        eng::tween::rotate(cam->object(), oldRot, kMoveSeconds);
-        eng::tween::orthoSize(*cam, oldOrtho, kMoveSeconds);
-    }
+    if (eng::Camera* cam = required(camToOld, *this, "CameraBack.camToOld"))
+        PlayerController::flyToPoseBeforeHit(*cam, kMoveSeconds);
     co_await eng::Wait(kMoveSeconds);
 
     // 2. Back in the room view: turning allowed, the focus object tappable again.

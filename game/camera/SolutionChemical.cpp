@@ -1,7 +1,6 @@
 #include "game/camera/SolutionChemical.h"
 
 #include "engine/SceneObject.h"
-#include "engine/Tween.h"
 #include "game/camera/CameraRotation.h"
 #include "game/camera/Required.h"
 #include "game/interaction/PlayerController.h"
@@ -22,11 +21,8 @@ eng::Routine SolutionChemical::ComingBack() {
     oldPos = PlayerController::camPosBeforeHit;
     oldRot = PlayerController::camRotBeforeHit;
     oldOrtho = PlayerController::camOrthoBeforeHit;
-    if (eng::Camera* cam = required(camToOld, *this, "SolutionChemical.camToOld")) {
-        eng::tween::move(cam->object(), oldPos, kMoveSeconds);
-        eng::tween::rotate(cam->object(), oldRot, kMoveSeconds);
-        eng::tween::orthoSize(*cam, oldOrtho, kMoveSeconds);
-    }
+    if (eng::Camera* cam = required(camToOld, *this, "SolutionChemical.camToOld"))
+        PlayerController::flyToPoseBeforeHit(*cam, kMoveSeconds);
     co_await eng::Wait(kMoveSeconds);
 
     // 2. Back in the room view, free to turn again.

@@ -193,14 +193,18 @@ void PlayerController::RayHit() {
     }
 }
 
+void PlayerController::flyToPoseBeforeHit(eng::Camera& camera, float seconds) {
+    eng::tween::move(camera.object(), camPosBeforeHit, seconds);
+    eng::tween::rotate(camera.object(), camRotBeforeHit, seconds);
+    eng::tween::orthoSize(camera, camOrthoBeforeHit, seconds);
+}
+
 eng::Routine PlayerController::LastPos() {
     // 1. Camera moving: fly back to the pose saved when the close-up began.
     inFocus = 3;
     if (!cam) cam = world().rendering().mainCamera();
     if (eng::Camera* camera = cam.get()) {
-        eng::tween::move(camera->object(), camPosBeforeHit, kReturnTime);
-        eng::tween::rotate(camera->object(), camRotBeforeHit, kReturnTime);
-        eng::tween::orthoSize(*camera, camOrthoBeforeHit, kReturnTime);
+        flyToPoseBeforeHit(*camera, kReturnTime);
     } else {
         eng::log::error("PlayerController on " + object().path() + ": no camera to bring back");
     }

@@ -69,6 +69,9 @@ public:
     void RayHit();
     // Brings the camera back from a close-up to the pose saved when it began.
     eng::Routine LastPos();
+    // Tweens the camera to the pose saved when the close-up began; every
+    // routine that ends a close-up flies back this way.
+    static void flyToPoseBeforeHit(eng::Camera& camera, float seconds);
 
 private:
     void oneFingerTap();
