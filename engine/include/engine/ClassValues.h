@@ -40,7 +40,7 @@ inline std::string valueText(Vec3 v) { return valueText(v.x) + "," + valueText(v
 template <typename T, std::size_t N>
 std::string valueText(const std::array<T, N>& a) {
     std::string out;
-    for (std::size_t i = 0; i < N; ++i) out += (i ? "," : "") + valueText(a[i]);
+    for (std::size_t i = 0; i < N; ++i) out.append(i ? "," : "").append(valueText(a[i]));
     return out;
 }
 
@@ -83,7 +83,11 @@ public:
     // each element to read and write by its index, "ShipAudio.i[1]".
     template <typename T, std::size_t N>
     void add(std::string name, std::array<T, N>* value) {
-        for (std::size_t k = 0; k < N; ++k) add(name + "[" + std::to_string(k) + "]", &(*value)[k]);
+        for (std::size_t k = 0; k < N; ++k) {
+            std::string element = name;
+            element.append("[").append(std::to_string(k)).append("]");
+            add(std::move(element), &(*value)[k]);
+        }
         entries_[std::move(name)] = {[value] { return detail::valueText(*value); },
                                      [](std::string_view) { return false; }};
     }
