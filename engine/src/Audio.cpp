@@ -73,6 +73,9 @@ void Audio::step(float deltaTime) {
 
 void Audio::record(AudioEvent::Kind kind, const AudioSource& source) {
     const Time& t = source.world().time();
+    // A long session keeps only the latest plays and stops; tests and scripts
+    // look at far fewer than this.
+    if (events_.size() >= kEventsKept) events_.erase(events_.begin(), events_.begin() + kEventsKept / 10);
     events_.push_back({kind, source.clip, source.object().name(), source.group, t.time, t.frameCount});
 }
 

@@ -32,6 +32,9 @@ const char* levelName(LogLevel level) {
 
 void write(LogLevel level, std::string_view text) {
     State& s = state();
+    // A long session keeps only the latest lines; tests look at far fewer.
+    constexpr std::size_t kLinesKept = 10000;
+    if (s.lines.size() >= kLinesKept) s.lines.erase(s.lines.begin(), s.lines.begin() + kLinesKept / 10);
     s.lines.push_back({level, std::string(text)});
     if (s.sink) s.sink(s.lines.back());
 }

@@ -165,3 +165,9 @@ TEST_F(Sounds, MixerParametersSetTheGroupsVolumes) {
 }
 
 }  // namespace
+
+TEST_F(Sounds, ALongSessionKeepsOnlyTheLatestRecord) {
+    for (std::size_t i = 0; i <= Audio::kEventsKept; ++i) source.play();
+    EXPECT_LE(world.audio().events().size(), Audio::kEventsKept);
+    EXPECT_EQ(world.audio().events().back().kind, AudioEvent::Kind::Play);
+}

@@ -41,6 +41,8 @@ public:
     static constexpr float kSilenceDb = -80;
     // The length of a clip that the table does not list.
     static constexpr float kDefaultClipLength = 1;
+    // How many plays and stops the record keeps; the oldest go first.
+    static constexpr std::size_t kEventsKept = 10000;
 
     Audio();
 

@@ -27,7 +27,7 @@ void write(LogLevel level, std::string_view text);
 using Sink = std::function<void(const LogLine&)>;
 void setSink(Sink sink);
 
-// Every line since the last clear, oldest first.
+// The lines since the last clear, oldest first (the latest 10,000 at most).
 const std::vector<LogLine>& captured();
 void clearCaptured();
 bool contains(std::string_view text, LogLevel level);
