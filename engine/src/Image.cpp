@@ -6,14 +6,9 @@
 namespace eng {
 namespace {
 
-// Image tweens look the image up again every frame, so they never write
-// through a destroyed one.
 template <typename Write>
 Tween onImage(Image& image, float duration, Write write) {
-    Ref<Image> ref(&image);
-    return {World::current().tweens().start(image.id(), duration, [ref, write](float e) {
-        if (Image* i = ref.get()) write(*i, e);
-    })};
+    return tween::on(image, TweenValue::Color, duration, write);
 }
 
 }  // namespace

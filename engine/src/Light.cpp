@@ -10,11 +10,8 @@ void Light::attached() { world().rendering().add(*this); }
 void Light::detached() { world().rendering().remove(*this); }
 
 Tween tween::color(Light& light, Color goal, float duration) {
-    Ref<Light> ref(&light);
     const Color from = light.color;
-    return {World::current().tweens().start(light.id(), duration, [=](float e) {
-        if (Light* l = ref.get()) l->color = lerp(from, goal, e);
-    })};
+    return tween::on(light, TweenValue::Color, duration, [=](Light& l, float e) { l.color = lerp(from, goal, e); });
 }
 
 }  // namespace eng

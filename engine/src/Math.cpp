@@ -53,7 +53,7 @@ Vec3 operator*(Quat q, Vec3 v) {
 
 Quat normalized(Quat q) {
     float len = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
-    if (len < 1e-12f) return {};
+    if (!std::isfinite(len) || len < 1e-12f) return {};  // NaN fails every comparison, so test it first
     return {q.x / len, q.y / len, q.z / len, q.w / len};
 }
 

@@ -2,23 +2,31 @@
 
 #include <algorithm>
 
+#include "engine/Behaviour.h"
 #include "engine/Rendering.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 
 namespace eng {
 
-TweenId Tweens::start(EntityId target, float duration, std::function<void(float)> apply) {
+TweenId Tweens::start(Entity& target, TweenValue value, int index, float duration,
+                      std::function<void(Entity&, float)> apply) {
     Entry e;
     e.id = TweenId{nextId_++};
-    e.target = target;
+    e.target = target.id();
+    e.value = value;
+    e.index = index;
     e.duration = duration;
     if (duration <= 0) {
-        apply(1.0f);
-        completedAtOnce_.push_back({e.id, nullptr});
-        if (completedAtOnce_.size() > 64) completedAtOnce_.erase(completedAtOnce_.begin());
+        // A snap wins over the tweens already driving that value.
+        for (auto* list : {&entries_, &startedWhileStepping_})
+            for (Entry& other : *list)
+                if (other.target == e.target && other.value == value && other.index == index) other.dead = true;
+        apply(target, 1.0f);
+        completedAtOnce_.push_back(e.id);
         return e.id;
     }
+    e.startTime = World::current().time().time;
     e.apply = std::move(apply);
     const TweenId id = e.id;
     (stepping_ ? startedWhileStepping_ : entries_).push_back(std::move(e));
@@ -27,11 +35,9 @@ TweenId Tweens::start(EntityId target, float duration, std::function<void(float)
 
 void Tweens::onComplete(TweenId id, std::function<void()> callback) {
     // A tween with no duration has already reached its goal.
-    for (auto& [doneId, unused] : completedAtOnce_) {
-        if (doneId == id) {
-            callback();
-            return;
-        }
+    if (std::find(completedAtOnce_.begin(), completedAtOnce_.end(), id) != completedAtOnce_.end()) {
+        callback();
+        return;
     }
     for (auto* list : {&entries_, &startedWhileStepping_})
         for (Entry& e : *list)
@@ -64,21 +70,22 @@ std::size_t Tweens::count() const {
     return n;
 }
 
-void Tweens::step(float deltaTime) {
+void Tweens::step(double now) {
     completedAtOnce_.clear();
     stepping_ = true;
     // Index loop: completions may start new tweens, which wait for the next frame.
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = entries_[i];
         if (e.dead) continue;
-        if (!resolveEntity(e.target)) {
+        Entity* target = resolveEntity(e.target);
+        if (!target) {
             e.dead = true;
             continue;
         }
-        e.elapsed += deltaTime;
+        const double elapsed = now - e.startTime;
         // Same tolerance as routine waits: 60 steps of 1/60 s make exactly one second.
-        float t = e.elapsed + 1e-6 >= e.duration ? 1.0f : static_cast<float>(e.elapsed / e.duration);
-        e.apply(ease(t));
+        float t = elapsed + 1e-6 >= e.duration ? 1.0f : static_cast<float>(elapsed / e.duration);
+        e.apply(*target, ease(t));
         if (t >= 1.0f) {
             e.dead = true;
             if (auto done = std::move(entries_[i].onComplete)) done();
@@ -90,26 +97,22 @@ void Tweens::step(float deltaTime) {
     startedWhileStepping_.clear();
 }
 
-Tween Tween::then(std::function<void()> callback) const {
-    World::current().tweens().onComplete(id, std::move(callback));
+Tween Tween::then(const Behaviour& owner, std::function<void()> callback) const {
+    Ref<const Behaviour> ref(&owner);
+    World::current().tweens().onComplete(id, [ref, callback = std::move(callback)] {
+        if (ref) callback();
+    });
     return *this;
 }
+
+Tweens& currentTweens() { return World::current().tweens(); }
 
 namespace tween {
 namespace {
 
-Tween startOn(EntityId target, float duration, std::function<void(float)> apply) {
-    return {World::current().tweens().start(target, duration, std::move(apply))};
-}
-
-// Each transform tween looks its object up again every frame, so it never
-// writes through a destroyed object.
 template <typename Write>
-Tween onObject(SceneObject& object, float duration, Write write) {
-    Ref<SceneObject> ref(&object);
-    return startOn(object.id(), duration, [ref, write](float t) {
-        if (SceneObject* o = ref.get()) write(o->transform(), t);
-    });
+Tween onObject(SceneObject& object, TweenValue value, float duration, Write write) {
+    return on(object, value, duration, [write](SceneObject& o, float t) { write(o.transform(), t); });
 }
 
 // Positions and rotations come in world and local forms; one accessor pair
@@ -130,14 +133,15 @@ struct LocalPlacement {
 template <typename Space>
 Tween moveIn(SceneObject& object, Vec3 goal, float duration) {
     Vec3 from = Space::position(object.transform());
-    return onObject(object, duration, [=](Transform& t, float e) { Space::setPosition(t, lerp(from, goal, e)); });
+    return onObject(object, TweenValue::Position, duration,
+                    [=](Transform& t, float e) { Space::setPosition(t, lerp(from, goal, e)); });
 }
 
 // Only the one axis is written, so tweens of the other axes run beside it.
 template <typename Space>
 Tween moveAxisIn(SceneObject& object, int axis, float goal, float duration) {
     float from = Space::position(object.transform())[axis];
-    return onObject(object, duration, [=](Transform& t, float e) {
+    return onObject(object, TweenValue::Position, duration, [=](Transform& t, float e) {
         Vec3 p = Space::position(t);
         p[axis] = lerp(from, goal, e);
         Space::setPosition(t, p);
@@ -148,7 +152,7 @@ template <typename Space>
 Tween rotateIn(SceneObject& object, Vec3 eulerGoal, float duration) {
     Quat from = Space::rotation(object.transform());
     Quat goal = Quat::euler(eulerGoal);
-    return onObject(object, duration, [=](Transform& t, float e) {
+    return onObject(object, TweenValue::Rotation, duration, [=](Transform& t, float e) {
         Space::setRotation(t, e >= 1.0f ? goal : slerp(from, goal, e));
     });
 }
@@ -166,15 +170,14 @@ Tween localRotate(SceneObject& o, Vec3 eulerGoal, float d) { return rotateIn<Loc
 
 Tween scale(SceneObject& object, Vec3 goal, float duration) {
     Vec3 from = object.transform().localScale();
-    return onObject(object, duration, [=](Transform& t, float e) { t.setLocalScale(lerp(from, goal, e)); });
+    return onObject(object, TweenValue::Scale, duration,
+                    [=](Transform& t, float e) { t.setLocalScale(lerp(from, goal, e)); });
 }
 
 Tween orthoSize(Camera& camera, float goal, float duration) {
-    Ref<Camera> ref(&camera);
     float from = camera.orthographicSize;
-    return startOn(camera.id(), duration, [=](float e) {
-        if (Camera* c = ref.get()) c->orthographicSize = lerp(from, goal, e);
-    });
+    return on(camera, TweenValue::OrthoSize, duration,
+              [=](Camera& c, float e) { c.orthographicSize = lerp(from, goal, e); });
 }
 
 }  // namespace tween

@@ -52,11 +52,9 @@ UiFrame UiRect::frameIn(const UiFrame& parent) const {
 }
 
 Tween tween::anchoredPosition(UiRect& rect, Vec2 goal, float duration) {
-    Ref<UiRect> ref(&rect);
     const Vec2 from = rect.anchoredPosition;
-    return {World::current().tweens().start(rect.id(), duration, [=](float e) {
-        if (UiRect* r = ref.get()) r->anchoredPosition = from + (goal - from) * e;
-    })};
+    return tween::on(rect, TweenValue::AnchoredPosition, duration,
+                     [=](UiRect& r, float e) { r.anchoredPosition = from + (goal - from) * e; });
 }
 
 }  // namespace eng

@@ -223,10 +223,10 @@ void World::step(float deltaTime) {
     // 4, 5. Starts, then updates.
     runStarts();
     runUpdates();
-    // 6. Routines.
+    // 6. Tweens, then 7. routines: a routine that waits as long as the tween it
+    // started finds the tween at its goal when it resumes.
+    tweens_->step(time_.time);
     routines_.step(time_.time, time_.frameCount);
-    // 7. Tweens.
-    tweens_->step(time_.deltaTime);
     // 8. Background loads.
     scenes_->step();
     // 9. Destruction.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/Behaviour.h"
+
 #include <functional>
 #include <string>
 #include <typeindex>
@@ -69,7 +71,7 @@ TEST_F(RenderData, MaterialAndLightColoursTween) {
     r.materials = {Material{}, Material{{1, 0, 0, 1}, {0, 0, 0, 1}}};
     auto& light = lamp.add<Light>();
     int done = 0;
-    tween::color(r, {0, 0, 1, 1}, 1.0f, 1).then([&] { ++done; });
+    tween::color(r, {0, 0, 1, 1}, 1.0f, 1).then(lamp.add<Behaviour>(), [&] { ++done; });
     tween::emission(r, {0, 1, 0, 1}, 1.0f, 1);
     tween::color(light, {0, 0, 0, 1}, 0.5f);
     r.materials[1].color.g = 1;  // start values were read when the tweens started
@@ -87,7 +89,7 @@ TEST_F(RenderData, MaterialAndLightColoursTween) {
 TEST_F(RenderData, AMissingMaterialIsReportedAndTheTweenStillCompletes) {
     auto& r = lamp.add<Renderer>();
     int done = 0;
-    tween::emission(r, {1, 1, 1, 1}, 0.5f, 3).then([&] { ++done; });
+    tween::emission(r, {1, 1, 1, 1}, 0.5f, 3).then(lamp.add<Behaviour>(), [&] { ++done; });
     EXPECT_TRUE(log::contains("Renderer on /Lamp has no material 3 to tween (it has 1)", LogLevel::Error));
     frames(30);
     EXPECT_EQ(done, 1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/Behaviour.h"
 #include "engine/Tween.h"
 #include "engine/World.h"
 
@@ -9,6 +10,7 @@ namespace {
 struct Tweening : testing::Test {
     World world;
     SceneObject& box = world.create("Box");
+    Behaviour& owner = world.create("Owner").add<Behaviour>();  // owns the completions
     void frames(int n) {
         for (int i = 0; i < n; ++i) world.step(Time::kFixedStep);
     }
@@ -17,7 +19,7 @@ struct Tweening : testing::Test {
 
 TEST_F(Tweening, ReachesTheGoalOnTimeWithTheDefaultEase) {
     int done = 0;
-    tween::move(box, {10, 0, 0}, 1.0f).then([&] { ++done; });
+    tween::move(box, {10, 0, 0}, 1.0f).then(owner, [&] { ++done; });
     frames(30);
     EXPECT_NEAR(box.transform().position().x, 10 * Tweens::ease(0.5f), 1e-3);
     EXPECT_GT(box.transform().position().x, 5.0f) << "ease-out runs ahead of linear";
@@ -33,7 +35,7 @@ TEST_F(Tweening, ReachesTheGoalOnTimeWithTheDefaultEase) {
 
 TEST_F(Tweening, ZeroDurationAppliesAndCompletesAtOnce) {
     int done = 0;
-    tween::scale(box, {2, 2, 2}, 0).then([&] { ++done; });
+    tween::scale(box, {2, 2, 2}, 0).then(owner, [&] { ++done; });
     EXPECT_EQ(box.transform().localScale(), (Vec3{2, 2, 2}));
     EXPECT_EQ(done, 1);
 }
@@ -71,9 +73,49 @@ TEST_F(Tweening, RotationTakesTheShortestWay) {
 
 TEST_F(Tweening, ADestroyedTargetEndsItsTweensWithoutCompletion) {
     int done = 0;
-    tween::move(box, {1, 1, 1}, 0.5f).then([&] { ++done; });
+    tween::move(box, {1, 1, 1}, 0.5f).then(owner, [&] { ++done; });
     world.destroy(box);
     frames(60);
     EXPECT_EQ(done, 0);
     EXPECT_EQ(world.tweens().count(), 0u);
+}
+
+TEST_F(Tweening, ATweenStartedInAnUpdateEndsWithAWaitOfTheSameLength) {
+    struct MoveAndWait : Behaviour {
+        std::uint64_t tweenDone = 0, waitDone = 0;
+        bool started = false;
+        void update() override {
+            if (started) return;
+            started = true;
+            tween::localMoveAxis(object(), 0, 1, 0.4f).then(*this, [this] { tweenDone = world().time().frameCount; });
+            startRoutine(waitThenNote());
+        }
+        Routine waitThenNote() {
+            co_await Wait(0.4f);
+            waitDone = world().time().frameCount;
+        }
+    };
+    auto& b = box.add<MoveAndWait>();
+    frames(40);
+    ASSERT_NE(b.tweenDone, 0u);
+    EXPECT_EQ(b.tweenDone, b.waitDone) << "both count 0.4 s on the game clock from the same moment";
+}
+
+TEST_F(Tweening, ASnapEndsTheTweensAlreadyDrivingThatValue) {
+    tween::move(box, {10, 0, 0}, 1.0f);
+    tween::rotate(box, {0, 90, 0}, 1.0f);
+    frames(1);
+    tween::moveAxis(box, 0, -5, 0);
+    frames(30);
+    EXPECT_FLOAT_EQ(box.transform().position().x, -5) << "the earlier move does not undo the snap";
+    EXPECT_GT(box.transform().eulerAngles().y, 1.0f) << "the rotation, another value, runs on";
+}
+
+TEST_F(Tweening, ACompletionWhoseOwnerIsGoneIsNotCalled) {
+    int done = 0;
+    tween::move(box, {1, 0, 0}, 0.5f).then(owner, [&] { ++done; });
+    world.destroy(owner.object());
+    frames(60);
+    EXPECT_EQ(done, 0);
+    EXPECT_FLOAT_EQ(box.transform().position().x, 1) << "the tween itself still runs to its goal";
 }

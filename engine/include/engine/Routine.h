@@ -11,7 +11,7 @@
 //     }
 //
 // A routine starts with Behaviour::startRoutine, runs at once up to its first
-// wait, and is then resumed by the world after the frame's update step. It ends
+// wait, and is then resumed by the world after the frame's updates and tweens. It ends
 // when it returns, when it is stopped, or when its behaviour's object is
 // switched off or destroyed; ending it destroys its locals.
 #include <cstdint>

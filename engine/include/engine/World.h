@@ -8,8 +8,9 @@
 //   3. physics moves rigid bodies and reports trigger entries;
 //   4. behaviours that have not started yet start;
 //   5. every enabled behaviour on an active object updates;
-//   6. timed routines whose waits are over resume;
-//   7. tweens advance, in the order they were started;
+//   6. tweens advance, in the order they were started;
+//   7. timed routines whose waits are over resume, so a routine that waits as
+//      long as a tween it started finds that tween at its goal;
 //   8. a background scene load moves on;
 //   9. objects and components whose destruction was asked for are destroyed;
 //  10. the frame's input is retired.

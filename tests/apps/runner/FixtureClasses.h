@@ -24,7 +24,7 @@ struct LiftOnTap : eng::Behaviour {
     }
     eng::Routine Lift() {
         co_await eng::Wait(0.5f);
-        eng::tween::moveAxis(object(), 1, transform().position().y + lift, 1.0f).then([this] {
+        eng::tween::moveAxis(object(), 1, transform().position().y + lift, 1.0f).then(*this, [this] {
             eng::log::info(object().name() + " lifted");
         });
     }
