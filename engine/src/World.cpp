@@ -92,7 +92,7 @@ SceneObject& World::create(std::string name, SceneObject* parent) {
     registerEntity(o);
     o.worldIndex_ = objects_.size();
     objects_.push_back(std::move(owned));
-    o.sceneIndex_ = loading_ ? loadingScene_ : scenes_->activeSceneIndex();
+    o.sceneIndex_ = loading_ ? loadingScene_ : unloadingScene_ != kNoScene ? unloadingScene_ : scenes_->activeSceneIndex();
     if (parent) {
         o.parent_ = parent;
         parent->children_.push_back(&o);
@@ -119,8 +119,8 @@ void World::endLoad() {
     std::vector<SceneObject*> batch = std::move(dormant_);
     dormant_.clear();
     for (SceneObject* o : batch) o->dormant_ = false;
-    for (SceneObject* o : batch)
-        if (!o->parent_ || !o->parent_->dormant_) refreshActivation(*o);
+    // Children woken through their parent are passed over.
+    for (SceneObject* o : batch) refreshActivation(*o);
 }
 
 void World::attached(SceneObject& object, Component& c) {
@@ -143,7 +143,9 @@ void World::refreshActivation(SceneObject& o) {
 
 void World::activate(SceneObject& o) {
     o.activeInHierarchy_ = true;
-    for (std::size_t i = 0; i < o.components_.size() && o.activeInHierarchy_; ++i)
+    // Components attached meanwhile were activated as they were attached.
+    const std::size_t count = o.components_.size();
+    for (std::size_t i = 0; i < count && i < o.components_.size() && o.activeInHierarchy_; ++i)
         activateComponent(*o.components_[i]);
     std::vector<SceneObject*> children = o.children_;
     for (SceneObject* child : children)
@@ -152,7 +154,8 @@ void World::activate(SceneObject& o) {
 
 void World::deactivate(SceneObject& o) {
     o.activeInHierarchy_ = false;
-    for (std::size_t i = 0; i < o.components_.size() && !o.activeInHierarchy_; ++i)
+    const std::size_t count = o.components_.size();
+    for (std::size_t i = 0; i < count && i < o.components_.size() && !o.activeInHierarchy_; ++i)
         deactivateComponent(*o.components_[i]);
     std::vector<SceneObject*> children = o.children_;
     for (SceneObject* child : children)
@@ -308,6 +311,7 @@ void World::destroy(Component& component) {
 }
 
 void World::flushDestroyed() {
+    if (destroyObjects_.empty() && destroyComponents_.empty()) return;
     // onDestroy may ask for more destruction: keep going until nothing is left.
     while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
         auto components = std::move(destroyComponents_);
@@ -319,6 +323,7 @@ void World::flushDestroyed() {
         for (const Ref<SceneObject>& ref : objects)
             if (SceneObject* o = ref.get()) destroyNow(*o);
     }
+    compact();
 }
 
 void World::destroyComponentNow(Component& c) {
@@ -327,6 +332,7 @@ void World::destroyComponentNow(Component& c) {
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
         if (b->setUpDone_) b->onDestroy();
         routines_.stopOwnedBy(b->id());
+        // Its slot is emptied now and swept by compact(), so updates in progress keep their places.
         std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
     }
     tweens_->killAll(c.id());
@@ -335,7 +341,6 @@ void World::destroyComponentNow(Component& c) {
     auto it = std::find_if(o.components_.begin(), o.components_.end(),
                            [&](const auto& p) { return p.get() == &c; });
     if (it != o.components_.end()) o.components_.erase(it);
-    std::erase(behaviours_, nullptr);
 }
 
 void World::destroyNow(SceneObject& o) {
@@ -354,10 +359,27 @@ void World::destroyNow(SceneObject& o) {
 }
 
 void World::unloadScene(int sceneIndex) {
-    for (SceneObject* root : roots())
-        if (root->sceneIndex_ == sceneIndex && !root->keptAcrossLoads_) destroyNow(*root);
+    // Objects the departing behaviours create as they go belong to that scene
+    // too: sweep again until none is left (a few passes at most in practice).
+    unloadingScene_ = sceneIndex;
+    constexpr int kMaxPasses = 8;
+    for (int pass = 0; pass < kMaxPasses; ++pass) {
+        bool destroyed = false;
+        for (SceneObject* root : roots())
+            if (root->sceneIndex_ == sceneIndex && !root->keptAcrossLoads_) {
+                destroyNow(*root);
+                destroyed = true;
+            }
+        if (!destroyed) break;
+    }
+    unloadingScene_ = kNoScene;
+    compact();
+}
+
+void World::compact() {
     std::erase(objects_, nullptr);
     for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->worldIndex_ = i;
+    std::erase(behaviours_, nullptr);
 }
 
 std::vector<SceneObject*> World::roots() const {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Audio.h"
 #include "engine/Behaviour.h"
 #include "engine/World.h"
 
@@ -132,4 +133,35 @@ TEST(World, ParentingKeepsWorldPlacement) {
     EXPECT_NEAR(p.z, 5, 1e-4);
     Vec3 local = child.transform().localPosition();
     EXPECT_NEAR(local.x, -5, 1e-4) << "(0,0,5) from the parent is its local -X after a 90 degree yaw";
+}
+
+TEST(WorldActivation, AComponentAttachedWhileItsObjectWakesIsActivatedOnce) {
+    struct AddsASpeaker : Behaviour {
+        void setUp() override {
+            auto speaker = std::make_unique<AudioSource>();
+            speaker->clip = "Hum";
+            speaker->playOnAwake = true;
+            object().attach(std::move(speaker));
+        }
+    };
+    World world;
+    world.beginLoad(0);
+    world.create("Radio").add<AddsASpeaker>();
+    world.endLoad();
+    int plays = 0;
+    for (const AudioEvent& e : world.audio().events()) plays += e.kind == AudioEvent::Kind::Play;
+    EXPECT_EQ(plays, 1);
+}
+
+TEST(WorldActivation, WhatADepartingSceneCreatesAsItGoesLeavesWithIt) {
+    struct LeavesANote : Behaviour {
+        void onDestroy() override { world().create("Note"); }
+    };
+    World world;
+    world.beginLoad(3);
+    world.create("Room").add<LeavesANote>();
+    world.endLoad();
+    world.unloadScene(3);
+    EXPECT_EQ(world.findByName("Room"), nullptr);
+    EXPECT_EQ(world.findByName("Note"), nullptr);
 }

@@ -124,6 +124,8 @@ private:
     void flushDestroyed();
     void destroyNow(SceneObject& object);
     void destroyComponentNow(Component& component);
+    // Sweeps the slots of destroyed objects and behaviours out of the lists.
+    void compact();
     void markDestroyPending(SceneObject& object);
 
     struct Slot {
@@ -139,7 +141,9 @@ private:
     std::vector<Ref<SceneObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     std::vector<SceneObject*> dormant_;                  // created during a load batch
+    static constexpr int kNoScene = -100;  // below every real scene index and the kept (-1)
     int loadingScene_ = -1;
+    int unloadingScene_ = kNoScene;
     bool loading_ = false;
 
     // The collider each touch (or the mouse, id -1) went down on.
