@@ -283,10 +283,13 @@ void World::dispatchTaps() {
         if (c && c->id() == started)
             forEachLiveBehaviour(c->object(), [](Behaviour& b) { b.onTapReleased(); });
     };
+    // A tap is one finger's: once a second finger is down (a pinch), no finger
+    // taps colliders until they are all lifted.
+    const bool severalFingers = input_->touchCount() > 1;
     for (const Touch& t : input_->touches()) {
-        if (t.phase == TouchPhase::Began) down(t.fingerId, t.position);
-        else if (t.phase == TouchPhase::Ended) up(t.fingerId, t.position, true);
-        else if (t.phase == TouchPhase::Canceled) up(t.fingerId, t.position, false);
+        if (t.phase == TouchPhase::Began && !severalFingers) down(t.fingerId, t.position);
+        else if (t.phase == TouchPhase::Ended) up(t.fingerId, t.position, !severalFingers);
+        else if (t.phase == TouchPhase::Canceled || severalFingers) up(t.fingerId, t.position, false);
     }
     constexpr int kMousePointer = -1;
     if (input_->mouseDown(0)) down(kMousePointer, input_->mousePosition());

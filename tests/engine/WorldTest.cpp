@@ -5,6 +5,9 @@
 
 #include "engine/Audio.h"
 #include "engine/Behaviour.h"
+#include "engine/BoxCollider.h"
+#include "engine/Camera.h"
+#include "engine/Input.h"
 #include "engine/World.h"
 
 using namespace eng;
@@ -164,4 +167,39 @@ TEST(WorldActivation, WhatADepartingSceneCreatesAsItGoesLeavesWithIt) {
     world.unloadScene(3);
     EXPECT_EQ(world.findByName("Room"), nullptr);
     EXPECT_EQ(world.findByName("Note"), nullptr);
+}
+
+TEST(WorldTaps, OneFingerTapsAColliderAndAPinchOverItTapsNothing) {
+    struct CountTaps : Behaviour {
+        int downs = 0, releases = 0;
+        void onTapDown() override { ++downs; }
+        void onTapReleased() override { ++releases; }
+    };
+    World world;
+    SceneObject& camera = world.create("Camera");
+    camera.setTag("MainCamera");
+    camera.transform().setPosition({0, 0, -10});
+    camera.add<Camera>();
+    SceneObject& box = world.create("Box");
+    box.add<BoxCollider>().size = {4, 4, 4};
+    auto& taps = box.add<CountTaps>();
+    Input& input = world.input();
+    auto step = [&] { world.step(Time::kFixedStep); };
+
+    input.touchDown(1, {640, 360});
+    step();
+    input.touchUp(1, {640, 360});
+    step();
+    EXPECT_EQ(taps.downs, 1);
+    EXPECT_EQ(taps.releases, 1);
+
+    input.touchDown(2, {620, 360});  // the first finger of a pinch lands alone...
+    step();
+    input.touchDown(3, {660, 360});  // ...and the second ends its tap
+    step();
+    input.touchUp(2, {620, 360});
+    input.touchUp(3, {660, 360});
+    step();
+    step();
+    EXPECT_EQ(taps.releases, 1) << "no finger of the pinch released a tap";
 }

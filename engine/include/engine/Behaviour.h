@@ -7,8 +7,9 @@
 //   onEnable()       each time the behaviour becomes enabled on an active object;
 //   start()          once, before the behaviour's first update;
 //   update()         every frame while the behaviour is enabled on an active object;
-//   onTapDown()      a tap (touch or mouse) went down on this object's collider,
-//                    ray cast through the main camera;
+//   onTapDown()      a tap (one finger, or the mouse) went down on this
+//                    object's collider, ray cast through the main camera; a
+//                    second finger (a pinch) ends every finger's tap;
 //   onTapReleased()  that tap was released over the same collider;
 //   onTriggerEnter() a collider started to overlap this object's trigger, or
 //                    this object's collider started to overlap a trigger;
