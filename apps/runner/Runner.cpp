@@ -24,6 +24,8 @@ namespace runner {
 namespace {
 
 constexpr float kStep = eng::Time::kFixedStep;
+// A day of game time: far past any script's need, and well inside an int of frames.
+constexpr float kLongestWait = 86400;
 
 bool parseFloat(const std::string& s, float& out) {
     char* end = nullptr;
@@ -112,13 +114,15 @@ std::string Runner::runLine(std::string_view line) {
     if (verb == "scene") return loadScene(a);
     if (verb == "expect") return expect(a);
     if (verb == "wait") {
-        if (a.size() != 2 || !parseFloat(a[1], n) || n < 0) return "usage: wait SECONDS";
+        if (a.size() != 2 || !parseFloat(a[1], n) || !(n >= 0 && n <= kLongestWait))
+            return "usage: wait SECONDS (0 to " + std::to_string(static_cast<int>(kLongestWait)) + ")";
         note("wait " + a[1] + " s");
         waitSeconds(n);
         return {};
     }
     if (verb == "frames") {
-        if (a.size() != 2 || !parseFloat(a[1], n) || n < 0) return "usage: frames COUNT";
+        if (a.size() != 2 || !parseFloat(a[1], n) || !(n >= 0 && n <= kLongestWait * 60))
+            return "usage: frames COUNT (0 to " + std::to_string(static_cast<int>(kLongestWait * 60)) + ")";
         frames(static_cast<int>(n));
         return {};
     }

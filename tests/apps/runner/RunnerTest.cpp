@@ -80,7 +80,9 @@ TEST_F(RunnerPlay, FailuresSayWhy) {
         {"expect scene Lab", "the scene is Room"},
         {"press Box", "/Box is not an interface button"},
         {"dance", "unknown action \"dance\""},
-        {"wait soon", "usage: wait SECONDS"},
+        {"wait soon", "usage: wait SECONDS (0 to 86400)"},
+        {"wait 1e12", "usage: wait SECONDS (0 to 86400)"},
+        {"frames nan", "usage: frames COUNT (0 to 5184000)"},
     };
     for (const Case& c : cases) EXPECT_EQ(runner.runLine(c.line), c.says) << c.line;
     game.world().findByName("Box")->setActive(false);
