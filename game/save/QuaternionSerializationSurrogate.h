@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "engine/Math.h"
@@ -15,6 +16,12 @@ public:
     std::array<float, 4> getObjectData(const eng::Quat& q) const { return {q.x, q.y, q.z, q.w}; }
     eng::Quat setObjectData(const std::array<float, 4>& members) const {
         return {members[0], members[1], members[2], members[3]};
+    }
+
+    // The format carries any float, but a NaN or infinite member gives an object
+    // a transform no ray can hit; a save holding one is treated as damaged.
+    static bool isUsable(const eng::Quat& q) {
+        return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
     }
 };
 

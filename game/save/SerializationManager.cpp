@@ -1,5 +1,6 @@
 #include "game/save/SerializationManager.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -56,6 +57,15 @@ std::optional<std::vector<std::uint8_t>> readFile(const std::filesystem::path& p
     return bytes;
 }
 
+// Whether the game can apply what the file holds. The reader keeps every float
+// as written; a rotation that is not finite could only break the object it lands on.
+bool isUsable(const LoadedRecord& record) {
+    const auto* save = std::get_if<SaveData>(&record);
+    return !save || std::all_of(save->objects.begin(), save->objects.end(), [](const ObjectData& o) {
+        return QuaternionSerializationSurrogate::isUsable(o.rotation);
+    });
+}
+
 }  // namespace
 
 bool SerializationManager::Save(std::string_view saveName, const SaveData& saveData) {
@@ -72,7 +82,7 @@ std::optional<LoadedRecord> SerializationManager::Load(const std::filesystem::pa
 
     if (const auto bytes = readFile(path)) {
         auto result = GetBinaryFormatter().deserialize(*bytes);
-        if (auto* record = std::get_if<LoadedRecord>(&result)) return std::move(*record);
+        if (auto* record = std::get_if<LoadedRecord>(&result); record && isUsable(*record)) return std::move(*record);
     }
     eng::log::info("Failed to load file at 0");
     return std::nullopt;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/Math.h"
 
 using namespace eng;
@@ -30,4 +32,19 @@ TEST(Math, DeltaAngleTakesTheShortWay) {
     EXPECT_FLOAT_EQ(deltaAngle(10, 350), -20);
     EXPECT_FLOAT_EQ(deltaAngle(0, 180), 180);
     EXPECT_FLOAT_EQ(deltaAngle(90, -270), 0);
+}
+
+// A rotation with a NaN or infinite member would spread into every transform
+// below it; it becomes the identity instead, as a zero-length one does.
+TEST(Math, NormalizedQuatOfNoUsableLengthIsTheIdentity) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const Quat cases[] = {{nan, 0, 0, 1}, {0, nan, 0, 1}, {0, 0, nan, 1}, {0, 0, 0, nan}, {inf, 0, 0, 1},
+                          {0, 0, 0, -inf}, {3e38f, 3e38f, 0, 0}, {0, 0, 0, 0}};
+    for (Quat q : cases) {
+        SCOPED_TRACE(testing::Message() << q.x << "," << q.y << "," << q.z << "," << q.w);
+        EXPECT_EQ(normalized(q), Quat{});
+    }
+    const Quat n = normalized(Quat{0, 0, 3, 4});
+    EXPECT_FLOAT_EQ(n.z, 0.6f);
+    EXPECT_FLOAT_EQ(n.w, 0.8f);
 }

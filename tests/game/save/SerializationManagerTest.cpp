@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <limits>
 
 #include "SaveTestSupport.h"
 #include "engine/Log.h"
@@ -78,12 +79,25 @@ TEST_F(SaveService, MissingFileIsNothingSavedWithoutAMessage) {
 
 TEST_F(SaveService, DamagedFileLogsTheMessageAndStaysOnDisk) {
     const Bytes good = write(sampleSave(2, 1));
-    const std::vector<std::pair<std::string, Bytes>> damaged = {
+    std::vector<std::pair<std::string, Bytes>> damaged = {
         {"truncated", Bytes(good.begin(), good.end() - 7)},
         {"empty", {}},
         {"foreign", Bytes{'{', '"', 'a', '"', ':', '1', '}'}},
         {"too large", Bytes(game::schema::kMaxFileBytes + 1, 0)},
     };
+    // Well-formed, but a rotation no object can take: each member, in the second object.
+    const std::pair<const char*, float> notFinite[] = {{"NaN", std::numeric_limits<float>::quiet_NaN()},
+                                                       {"inf", std::numeric_limits<float>::infinity()},
+                                                       {"-inf", -std::numeric_limits<float>::infinity()}};
+    const std::pair<const char*, float eng::Quat::*> members[] = {
+        {"x", &eng::Quat::x}, {"y", &eng::Quat::y}, {"z", &eng::Quat::z}, {"w", &eng::Quat::w}};
+    for (const auto& [name, member] : members) {
+        for (const auto& [label, value] : notFinite) {
+            game::SaveData s = sampleSave(2, 1);
+            s.objects[1].rotation.*member = value;
+            damaged.emplace_back(std::string("rotation ") + name + " " + label, write(s));
+        }
+    }
     std::filesystem::create_directories(SerializationManager::saveFolder());
     for (const auto& [name, bytes] : damaged) {
         SCOPED_TRACE(name);
