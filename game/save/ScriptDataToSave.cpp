@@ -6,6 +6,7 @@
 
 #include "engine/ClassValues.h"
 #include "engine/Log.h"
+#include "game/save/RecordSchema.h"
 #include "game/save/SerializationManager.h"
 
 namespace game {
@@ -24,6 +25,12 @@ std::optional<std::int32_t> readInteger(std::string_view classValue) {
     auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
     if (ec != std::errc() || end != text->data() + text->size()) return std::nullopt;
     return value;
+}
+
+std::string memberName(std::int32_t ScriptData::*member) {
+    for (const auto& m : schema::kScriptDataMembers)
+        if (m.field == member) return std::string(m.name);
+    return "member";
 }
 
 }  // namespace
@@ -72,7 +79,14 @@ void ScriptDataToSave::applyValues(std::span<const ScriptValueBinding> rows, std
                                    const ScriptData& record) {
     for (const ScriptValueBinding& row : rows) {
         if (row.chapterName != group) continue;
-        if (!eng::ClassValues::instance().write(row.classValue, std::to_string(record.*row.member)))
+        const std::int32_t value = record.*row.member;
+        if (value < row.lowest || value > row.highest) {
+            eng::log::warning("ScriptDataToSave: the saved " + memberName(row.member) + " " + std::to_string(value) +
+                              " is outside " + std::to_string(row.lowest) + ".." + std::to_string(row.highest) +
+                              "; " + std::string(row.classValue) + " keeps its value");
+            continue;
+        }
+        if (!eng::ClassValues::instance().write(row.classValue, std::to_string(value)))
             reportUnbound(row.classValue, "its saved value is not applied");
     }
 }

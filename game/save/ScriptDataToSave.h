@@ -4,6 +4,7 @@
 // them, chosen by its chapterName.
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,10 +20,14 @@ namespace game {
 // One row of the member table: the record member that carries a class-wide
 // value in the scenes of one chapterName. The value is found by its registered
 // name (eng::ClassValues), so a chapter class connects by registering it.
+// A saved value outside [lowest, highest] is not applied: the file is outside
+// input, and a counter far past its end would overflow at the next step.
 struct ScriptValueBinding {
     std::string_view chapterName;
     std::int32_t ScriptData::*member;
     std::string_view classValue;
+    std::int32_t lowest = 0;  // no value is ever negative
+    std::int32_t highest = std::numeric_limits<std::int32_t>::max();
 };
 
 class ScriptDataToSave : public eng::Behaviour {
@@ -45,13 +50,13 @@ public:
         {"Lab", &ScriptData::blockGame, "BlockArrowClick.once"},
         {"School", &ScriptData::MorseAudio, "MorseCode.i"},
         {"School", &ScriptData::doneCupboard, "LockerObjects.done"},
-        {"School", &ScriptData::bookdone, "SolutionItem.booksCount"},
+        {"School", &ScriptData::bookdone, "SolutionItem.booksCount", 0, 8},  // the eighth book ends the shelf
         {"Warehouse", &ScriptData::shipi1, "ShipAudio.i[1]"},
         {"Warehouse", &ScriptData::shipi2, "ShipAudio.i[2]"},
-        {"Warehouse", &ScriptData::pieceDone, "SolutionItem.piecesCount"},
+        {"Warehouse", &ScriptData::pieceDone, "SolutionItem.piecesCount", 0, 4},  // the fourth piece ends the board
         {"Hospital", &ScriptData::waterDone, "PipeCheck.done"},
-        {"Main Menu", &ScriptData::chapterOpen, "SelectChapter.localNextChapter"},
-        {"Main Menu", &ScriptData::reviewDone, "ReviewUI.reviewAskDone"},
+        {"Main Menu", &ScriptData::chapterOpen, "SelectChapter.localNextChapter", 1, 6},  // House 1 .. Hospital 6
+        {"Main Menu", &ScriptData::reviewDone, "ReviewUI.reviewAskDone", 0, 1},           // asked or not
     }};
 
     void setUp() override { scriptDataToSaveInstance.claim(*this); }
@@ -67,7 +72,9 @@ public:
 
     // Capture and apply over any rows. A value that is not registered as an
     // integer is skipped with a warning naming it: on capture its member stays
-    // as it was, on apply the value keeps its own.
+    // as it was, on apply the value keeps its own. On apply, a saved value out
+    // of its row's range is skipped the same way, with a warning naming the
+    // member and the value.
     static void captureValues(std::span<const ScriptValueBinding> rows, std::string_view group, ScriptData& record);
     static void applyValues(std::span<const ScriptValueBinding> rows, std::string_view group,
                             const ScriptData& record);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <span>
 
 #include "StatePlay.h"
 #include "engine/Math.h"
@@ -200,23 +202,25 @@ TEST_F(SceneState, SavingAgainReplacesTheRecordAndASaveThatFailsKeepsTheLastOne)
 
 // Every chapterName's members, through a save and a load of the script-data file.
 TEST_F(SceneState, EachChapterSavesAndAppliesItsOwnGroupOnly) {
+    // Values distinct within each group and inside each member's allowed range.
     const struct Value {
         const char* name;
         std::int32_t ScriptData::*member;
+        std::int32_t saved;
     } all[] = {
-        {"KnobCheck.done", &ScriptData::knobCheck},
-        {"GuitarCheck.done", &ScriptData::guitarCheck},
-        {"ChairPattern.done", &ScriptData::chairCheck},
-        {"BlockArrowClick.once", &ScriptData::blockGame},
-        {"MorseCode.i", &ScriptData::MorseAudio},
-        {"LockerObjects.done", &ScriptData::doneCupboard},
-        {"SolutionItem.booksCount", &ScriptData::bookdone},
-        {"ShipAudio.i[1]", &ScriptData::shipi1},
-        {"ShipAudio.i[2]", &ScriptData::shipi2},
-        {"SolutionItem.piecesCount", &ScriptData::pieceDone},
-        {"PipeCheck.done", &ScriptData::waterDone},
-        {"SelectChapter.localNextChapter", &ScriptData::chapterOpen},
-        {"ReviewUI.reviewAskDone", &ScriptData::reviewDone},
+        {"KnobCheck.done", &ScriptData::knobCheck, 10},
+        {"GuitarCheck.done", &ScriptData::guitarCheck, 11},
+        {"ChairPattern.done", &ScriptData::chairCheck, 12},
+        {"BlockArrowClick.once", &ScriptData::blockGame, 13},
+        {"MorseCode.i", &ScriptData::MorseAudio, 14},
+        {"LockerObjects.done", &ScriptData::doneCupboard, 15},
+        {"SolutionItem.booksCount", &ScriptData::bookdone, 7},
+        {"ShipAudio.i[1]", &ScriptData::shipi1, 17},
+        {"ShipAudio.i[2]", &ScriptData::shipi2, 18},
+        {"SolutionItem.piecesCount", &ScriptData::pieceDone, 3},
+        {"PipeCheck.done", &ScriptData::waterDone, 20},
+        {"SelectChapter.localNextChapter", &ScriptData::chapterOpen, 5},
+        {"ReviewUI.reviewAskDone", &ScriptData::reviewDone, 1},
     };
     const struct {
         const char* chapterName;
@@ -240,19 +244,18 @@ TEST_F(SceneState, EachChapterSavesAndAppliesItsOwnGroupOnly) {
         ASSERT_TRUE(play("scene Puzzles"));
         auto* saver = ScriptDataToSave::scriptDataToSaveInstance.get();
         saver->chapterName = group.chapterName;
-        for (std::size_t k = 0; k < std::size(all); ++k) values.write(all[k].name, std::to_string(10 + k));
+        for (const Value& v : all) values.write(v.name, std::to_string(v.saved));
         saver->OnSave();
 
         ScriptData expected;
-        for (std::size_t k = 0; k < std::size(all); ++k)
-            if (inGroup(group, all[k].name)) expected.*all[k].member = static_cast<std::int32_t>(10 + k);
+        for (const Value& v : all)
+            if (inGroup(group, v.name)) expected.*v.member = v.saved;
         EXPECT_EQ(loadRecord<ScriptData>("PuzzleScript"), expected);
 
         for (const Value& v : all) values.write(v.name, "-1");
         saver->OnLoad();
-        for (std::size_t k = 0; k < std::size(all); ++k)
-            EXPECT_EQ(values.read(all[k].name), inGroup(group, all[k].name) ? std::to_string(10 + k) : "-1")
-                << all[k].name;
+        for (const Value& v : all)
+            EXPECT_EQ(values.read(v.name), inGroup(group, v.name) ? std::to_string(v.saved) : "-1") << v.name;
     }
     EXPECT_EQ(complaints(), "");
 }
@@ -275,6 +278,56 @@ TEST_F(SceneState, AValueNoClassHasRegisteredIsSkippedWithALineNamingIt) {
     EXPECT_EQ(complaints(),
               "ScriptDataToSave: Unwritten.done is not a registered integer class-wide value; its saved value is not "
               "applied\n");
+}
+
+// A save file is outside input: a saved value past what its class can hold is
+// not applied, so a counter never starts beyond its end (and never overflows).
+TEST_F(SceneState, ASavedValueOutOfItsRangeIsNotAppliedAndIsNamed) {
+    constexpr std::int32_t kMax = INT32_MAX, kMin = INT32_MIN;
+    const struct {
+        const char* chapterName;
+        const char* classValue;
+        const char* member;
+        std::int32_t saved;
+        bool applied;
+        const char* range;
+    } cases[] = {
+        {"School", "SolutionItem.booksCount", "bookdone", 0, true, ""},
+        {"School", "SolutionItem.booksCount", "bookdone", 8, true, ""},
+        {"School", "SolutionItem.booksCount", "bookdone", 9, false, "0..8"},
+        {"School", "SolutionItem.booksCount", "bookdone", -1, false, "0..8"},
+        {"Warehouse", "SolutionItem.piecesCount", "pieceDone", 4, true, ""},
+        {"Warehouse", "SolutionItem.piecesCount", "pieceDone", 5, false, "0..4"},
+        {"Warehouse", "SolutionItem.piecesCount", "pieceDone", kMax, false, "0..4"},
+        {"Main Menu", "SelectChapter.localNextChapter", "chapterOpen", 1, true, ""},
+        {"Main Menu", "SelectChapter.localNextChapter", "chapterOpen", 6, true, ""},
+        {"Main Menu", "SelectChapter.localNextChapter", "chapterOpen", 0, false, "1..6"},
+        {"Main Menu", "SelectChapter.localNextChapter", "chapterOpen", 7, false, "1..6"},
+        {"Main Menu", "ReviewUI.reviewAskDone", "reviewDone", 0, true, ""},
+        {"Main Menu", "ReviewUI.reviewAskDone", "reviewDone", 1, true, ""},
+        {"Main Menu", "ReviewUI.reviewAskDone", "reviewDone", 2, false, "0..1"},
+        // A value with no upper limit of its own still refuses a negative one.
+        {"House", "GuitarCheck.done", "guitarCheck", kMax, true, ""},
+        {"House", "GuitarCheck.done", "guitarCheck", -1, false, "0..2147483647"},
+        {"Warehouse", "ShipAudio.i[1]", "shipi1", kMin, false, "0..2147483647"},
+    };
+    ASSERT_TRUE(start("Puzzles"));
+    auto& values = eng::ClassValues::instance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.classValue) + " " + std::to_string(c.saved));
+        const auto row = std::find_if(ScriptDataToSave::memberTable.begin(), ScriptDataToSave::memberTable.end(),
+                                      [&](const auto& r) { return r.classValue == c.classValue; });
+        ASSERT_NE(row, ScriptDataToSave::memberTable.end());
+        ASSERT_TRUE(values.write(c.classValue, "3"));
+        ScriptData record;
+        record.*row->member = c.saved;
+        eng::log::clearCaptured();
+        ScriptDataToSave::applyValues(std::span(row, 1), c.chapterName, record);
+        EXPECT_EQ(values.read(c.classValue), c.applied ? std::to_string(c.saved) : "3");
+        EXPECT_EQ(complaints(), c.applied ? "" : "ScriptDataToSave: the saved " + std::string(c.member) + " " +
+                                                     std::to_string(c.saved) + " is outside " + c.range + "; " +
+                                                     c.classValue + " keeps its value\n");
+    }
 }
 
 TEST_F(SceneState, AnElementOfAClassWideArrayIsAddressedByItsIndex) {
