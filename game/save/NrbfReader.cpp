@@ -573,6 +573,10 @@ private:
         const std::size_t root = find(rootId_);
         if (root == kMissing) fail("the root object " + std::to_string(rootId_) + " is missing", 1);
         const Entry& entry = entries_[root];
+        // Only class records index instances_; a string's or an array's index is
+        // into a table of its own, so the kind is settled before the index is used.
+        if (entry.kind != Kind::SaveData && entry.kind != Kind::ScriptData)
+            fail("the root object is a " + std::string(kindName(entry.kind)) + ", not a save record", entry.offset);
         const Instance& instance = instances_[entry.index];
         if (entry.kind == Kind::ScriptData) {
             ScriptData data;
@@ -580,8 +584,6 @@ private:
                 data.*schema::kScriptDataMembers[f].field = instance.values[f];
             return data;
         }
-        if (entry.kind != Kind::SaveData)
-            fail("the root object is a " + std::string(kindName(entry.kind)) + ", not a save record", entry.offset);
 
         SaveData data;
         listElements(instance.values[0], [&](const Entry& e, const Instance& o) {

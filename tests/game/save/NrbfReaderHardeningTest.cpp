@@ -134,6 +134,36 @@ TEST(ReaderRefuses, OffsetPointsAtTheFault) {
     EXPECT_EQ(std::get<game::NrbfError>(read(badBool)).offset, text.find(le(0x3f800000) + "\x02"s) + 4);
 }
 
+// The root id may name any record with an id; only the two record classes are
+// roots. Files with fewer class records than strings or arrays, so a root taken
+// for a class record would be looked up past the end of the file's objects.
+TEST(ReaderRefuses, ARootThatIsAStringOrAnArray) {
+    using M = NrbfBuilder::Member;
+    const std::string game = "Emberquay, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+    NrbfBuilder stringRoot;
+    stringRoot.header(4).library(2, game).library(9, "EmberquayEngine");
+    stringRoot.classRecord(1, "ObjectData",
+                           {M{"name", 1}, M{"id", 1}, M{"rotation", 4, 0, std::string(game::schema::kQuaternion), 9},
+                            M{"active", 0, 1}, M{"collider", 0, 1}},
+                           2);
+    stringRoot.string(3, "Key").string(4, "Key 5 0");
+    stringRoot.classRecord(-5, game::schema::kQuaternion, {M{"x", 0, 11}, M{"y", 0, 11}, M{"z", 0, 11}, M{"w", 0, 11}},
+                           9);
+    stringRoot.f32(0).f32(0).f32(0).f32(1).u8(1).u8(0).end();
+    NrbfBuilder arrayRoot;
+    arrayRoot.header(5).library(2, game).classArray(5, 1, "ObjectData", 2).null().end();
+
+    const std::pair<const char*, Bytes> files[] = {{"the root object is a string, not a save record", stringRoot.bytes},
+                                                   {"the root object is a ObjectData array, not a save record",
+                                                    arrayRoot.bytes}};
+    for (const auto& [reason, file] : files) {
+        SCOPED_TRACE(reason);
+        const auto result = read(file);
+        ASSERT_TRUE(std::holds_alternative<game::NrbfError>(result)) << dump(result);
+        EXPECT_EQ(std::get<game::NrbfError>(result).reason, reason);
+    }
+}
+
 // Sparse numberings take another path to their ids than dense ones.
 TEST(ReaderRefuses, IdTwiceInASparseNumbering) {
     const Bytes file = replaceOnce(oddOrderFile(), rec('\x06', 888), rec('\x06', 300));
