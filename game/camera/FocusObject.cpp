@@ -2,8 +2,8 @@
 
 #include "engine/Rendering.h"
 #include "engine/SceneObject.h"
-#include "engine/Tween.h"
 #include "engine/World.h"
+#include "game/camera/CameraPositions.h"
 #include "game/camera/Required.h"
 #include "game/interaction/PlayerController.h"
 
@@ -29,16 +29,24 @@ eng::Routine FocusObject::focus() {
     eng::Camera* cam = currentCam.get();
     if (!pos)
         reportUnset(*this, "FocusObject.pos");
-    else if (cam) {
-        eng::tween::move(cam->object(), pos->Position, kMoveSeconds);
-        eng::tween::rotate(cam->object(), pos->Rotation, kMoveSeconds);
-        eng::tween::orthoSize(*cam, pos->orthoSize, kMoveSeconds);
-    }
+    else if (cam)
+        flyCamera(*cam, pos->Position, pos->Rotation, pos->orthoSize, kMoveSeconds);
+    // Switched off mid-flight, the object ends this routine at the wait: leave
+    // a close-up the pinch can end rather than input held for good.
+    struct HandBack {
+        bool shown = false;
+        ~HandBack() {
+            if (shown) return;
+            PlayerController::inFocus = 1;
+            PlayerController::playerClickOn = true;
+        }
+    } handBack;
     co_await eng::Wait(kMoveSeconds);
 
     // 3. The close-up is shown.
     PlayerController::inFocus = 1;
     PlayerController::playerClickOn = true;
+    handBack.shown = true;
 }
 
 }  // namespace game

@@ -9,8 +9,8 @@
 #include "engine/Physics.h"
 #include "engine/Rendering.h"
 #include "engine/SceneObject.h"
-#include "engine/Tween.h"
 #include "engine/World.h"
+#include "game/camera/CameraPositions.h"
 #include "game/camera/CameraRotation.h"
 #include "game/camera/Door.h"
 #include "game/camera/FocusObject.h"
@@ -194,9 +194,7 @@ void PlayerController::RayHit() {
 }
 
 void PlayerController::flyToPoseBeforeHit(eng::Camera& camera, float seconds) {
-    eng::tween::move(camera.object(), camPosBeforeHit, seconds);
-    eng::tween::rotate(camera.object(), camRotBeforeHit, seconds);
-    eng::tween::orthoSize(camera, camOrthoBeforeHit, seconds);
+    flyCamera(camera, camPosBeforeHit, camRotBeforeHit, camOrthoBeforeHit, seconds);
 }
 
 eng::Routine PlayerController::LastPos() {

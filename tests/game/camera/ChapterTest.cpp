@@ -205,5 +205,18 @@ TEST_F(Chapter, WallModeTwoMirrorsTheWallsAndRaisesThemDownward) {
     expectWalls({-R, -R, -L, L}, "wall 2 raised to -30, wall 4 lowered to 6.92");
 }
 
+TEST_F(Chapter, AFocusObjectSwitchedOffMidFlightHandsInputBack) {
+    enterLivingRoom();
+    run("tap Drawer");
+    wait(0.5f);
+    EXPECT_FALSE(PlayerController::playerClickOn) << "input is held while the camera flies";
+    obj("/LivingRoomFbx/Drawer").setActive(false);
+    EXPECT_TRUE(PlayerController::playerClickOn);
+    EXPECT_EQ(PlayerController::inFocus, 1) << "a close-up the pinch can end";
+    run("pinch");
+    wait(1);
+    EXPECT_EQ(PlayerController::inFocus, 0);
+}
+
 }  // namespace
 }  // namespace camera_test
