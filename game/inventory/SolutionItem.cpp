@@ -37,7 +37,8 @@ void comeBack() {
 void startChapterAnimation(std::string_view className, std::string_view operation) {
     if (const eng::ClassInfo* info = eng::ClassRegistry::instance().find(className)) {
         for (eng::Behaviour* b : eng::World::current().findAll<eng::Behaviour>()) {
-            if (std::type_index(typeid(*b)) != info->type || b->destroyPending()) continue;
+            // Only a live one: a routine on a switched-off object would be refused silently.
+            if (std::type_index(typeid(*b)) != info->type || !b->isActiveAndEnabled() || b->destroyPending()) continue;
             if (!b->invoke(operation, 0))
                 eng::log::error(std::string(className) + " on \"" + b->object().path() + "\" has no operation " +
                                 std::string(operation));
