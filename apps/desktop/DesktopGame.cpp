@@ -4,6 +4,7 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <thread>
 
@@ -14,6 +15,7 @@
 #include "engine/App.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/OpenAlOutput.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/OffscreenTarget.h"
 
@@ -83,7 +85,10 @@ int DesktopGame::play() {
     options_.host.screenWidth = static_cast<int>(pixels.x);
     options_.host.screenHeight = static_cast<int>(pixels.y);
     options_.host.dotsPerInch = window.dotsPerInch();
+    // Made before the game so it outlives the world's sources; a screenshot run stays silent.
+    const std::unique_ptr<eng::OpenAlOutput> sound = shotOnly ? nullptr : eng::OpenAlOutput::openDevice();
     host::Host game(options_.host);
+    game.world().audio().setOutput(sound.get());
     eng::render::FrameRenderer renderer;
     if (!renderer.start(options_.host.content) || !game.start()) return 2;
     eng::World& world = game.world();

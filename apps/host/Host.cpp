@@ -6,8 +6,10 @@
 #include "engine/ClassRegistry.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/ContentFolder.h"
 #include "engine/SceneManager.h"
 #include "game/GameClasses.h"
+#include "game/audio/ClipLibrary.h"
 
 namespace host {
 
@@ -32,6 +34,8 @@ Host::Host(HostOptions options) : options_(std::move(options)) {
 bool Host::start() {
     eng::SceneManager& scenes = world_.scenes();
     if (!scenes.useContent(options_.content)) return false;
+    const eng::ContentFolder content(options_.content);
+    game::ClipLibrary(content).loadInto(world_.audio(), [](const std::string& m) { eng::log::error(m); });
     auto op = options_.startScene.empty() ? scenes.loadAsync(0) : scenes.loadAsync(options_.startScene);
     // A scene is running a few frames after it is asked for; an unusable one ends its load at once.
     constexpr int kPatienceFrames = 600;

@@ -15,6 +15,8 @@
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "game/GameClasses.h"
+#include "game/audio/ClipLibrary.h"
+#include "game/audio/SoundCatalogueCheck.h"
 
 namespace fs = std::filesystem;
 
@@ -63,9 +65,16 @@ int main(int argc, char** argv) {
     const std::vector<std::string> recordFiles = jsonFiles(root, "records");
     for (const std::string& file : recordFiles) records.readFile(withoutFolderAndExtension(file, "records"));
 
+    // Every clip is made, as at start-up, so a broken recipe shows here.
+    game::ClipLibrary(content).loadInto(world.audio(), report);
+    game::SoundCatalogueCheck sounds;
+    auto inspector = [&](const std::string& file) {
+        return [&sounds, &content, file](const std::vector<eng::SceneObject*>& roots) { sounds.collect(content.display(file), roots); };
+    };
+
     const std::vector<std::string> prefabs = jsonFiles(root, "prefabs");
     for (const std::string& file : prefabs)
-        eng::SceneFile::checkPrefab(world, records, withoutFolderAndExtension(file, "prefabs"), report);
+        eng::SceneFile::checkPrefab(world, records, withoutFolderAndExtension(file, "prefabs"), report, inspector(file));
 
     // Every scene under scenes/, and any the build list names elsewhere.
     const std::vector<std::string> buildList = eng::SceneManager::readBuildList(content, report);
@@ -74,15 +83,17 @@ int main(int argc, char** argv) {
         if (!file.empty() && fs::is_regular_file(root / file) &&
             std::find(scenes.begin(), scenes.end(), file) == scenes.end())
             scenes.push_back(file);
-    for (const std::string& file : scenes) eng::SceneFile::checkScene(world, records, file, report);
+    for (const std::string& file : scenes) eng::SceneFile::checkScene(world, records, file, report, inspector(file));
+    for (const std::string& m : sounds.problems(world.audio())) messages.push_back(m);
 
     for (const std::string& m : messages) std::printf("%s\n", m.c_str());
     if (!messages.empty()) {
         std::printf("%s in %s\n", count(messages.size(), "problem").c_str(), root.string().c_str());
         return 1;
     }
-    std::printf("%s: %s (%zu in the build list), %s, %s in %s: no problems\n", root.string().c_str(),
+    std::printf("%s: %s (%zu in the build list), %s, %s in %s, %s: no problems\n", root.string().c_str(),
                 count(scenes.size(), "scene").c_str(), buildList.size(), count(prefabs.size(), "prefab").c_str(),
-                count(records.size(), "record").c_str(), count(recordFiles.size(), "file").c_str());
+                count(records.size(), "record").c_str(), count(recordFiles.size(), "file").c_str(),
+                count(world.audio().clips().size(), "clip").c_str());
     return 0;
 }

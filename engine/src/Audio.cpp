@@ -52,13 +52,31 @@ void Audio::setClipLength(std::string_view clip, float seconds) {
 }
 
 float Audio::clipLength(std::string_view clip) const {
+    if (const AudioClip* c = findClip(clip); c && !c->samples.empty()) return c->length();
     auto it = clipLengths_.find(clip);
     return it == clipLengths_.end() ? kDefaultClipLength : it->second;
+}
+
+void Audio::setClip(std::string_view name, AudioClip clip) {
+    clip.id = nextClipId_++;
+    clips_.insert_or_assign(std::string(name), std::move(clip));
+}
+
+const AudioClip* Audio::findClip(std::string_view name) const {
+    auto it = clips_.find(name);
+    return it == clips_.end() ? nullptr : &it->second;
+}
+
+void Audio::setOutput(AudioOutput* output) {
+    if (output_)
+        for (AudioSource* s : sources_) output_->forget(*s);
+    output_ = output;
 }
 
 void Audio::step(float deltaTime) {
     for (AudioSource* s : sources_) {
         if (!s->playing_) continue;
+        if (output_) output_->update(*s);
         s->position_ += static_cast<double>(deltaTime) * std::fabs(s->pitch);
         // Same tolerance as routine waits: 60 steps of 1/60 s make exactly one second.
         if (s->position_ + 1e-6 < s->length_) continue;

@@ -8,7 +8,11 @@
 namespace eng {
 
 void AudioSource::attached() { world().audio().add(*this); }
-void AudioSource::detached() { world().audio().remove(*this); }
+void AudioSource::detached() {
+    Audio& audio = world().audio();
+    if (AudioOutput* out = audio.output()) out->forget(*this);
+    audio.remove(*this);
+}
 
 void AudioSource::activated() {
     if (playOnAwake) play();
@@ -36,12 +40,16 @@ void AudioSource::play() {
     position_ = 0;
     length_ = audio.clipLength(clip);
     audio.record(AudioEvent::Kind::Play, *this);
+    if (AudioOutput* out = audio.output())
+        if (const AudioClip* data = audio.findClip(clip)) out->play(*this, *data);
 }
 
 void AudioSource::stop() {
     playing_ = false;
     position_ = 0;
-    world().audio().record(AudioEvent::Kind::Stop, *this);
+    Audio& audio = world().audio();
+    audio.record(AudioEvent::Kind::Stop, *this);
+    if (AudioOutput* out = audio.output()) out->stop(*this);
 }
 
 float AudioSource::outputVolume() const {

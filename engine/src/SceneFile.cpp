@@ -412,20 +412,23 @@ SceneObject* SceneFile::resolve(SceneObject* holder, std::string_view path) cons
     return nullptr;
 }
 
-void SceneFile::checkScene(World& world, RecordStore& records, std::string_view relative, const ContentReport& report) {
+void SceneFile::checkScene(World& world, RecordStore& records, std::string_view relative, const ContentReport& report,
+                           const Inspector& inspect) {
     SceneFile file(records, report);
-    if (file.read(relative)) file.buildDormant(world);
+    if (file.read(relative)) file.buildDormant(world, inspect);
 }
 
-void SceneFile::checkPrefab(World& world, RecordStore& records, std::string_view name, const ContentReport& report) {
+void SceneFile::checkPrefab(World& world, RecordStore& records, std::string_view name, const ContentReport& report,
+                            const Inspector& inspect) {
     SceneFile file(records, report);
-    if (file.readPrefab(name)) file.buildDormant(world);
+    if (file.readPrefab(name)) file.buildDormant(world, inspect);
 }
 
-void SceneFile::buildDormant(World& world) {
+void SceneFile::buildDormant(World& world, const Inspector& inspect) {
     // The batch is never woken: the objects go again before any behaviour is set up.
     world.beginLoad(kCheckScene);
-    build(world);
+    const std::vector<SceneObject*> built = build(world);
+    if (inspect) inspect(built);
     world.unloadScene(kCheckScene);
     world.endLoad();
 }

@@ -171,3 +171,42 @@ TEST_F(Sounds, ALongSessionKeepsOnlyTheLatestRecord) {
     EXPECT_LE(world.audio().events().size(), Audio::kEventsKept);
     EXPECT_EQ(world.audio().events().back().kind, AudioEvent::Kind::Play);
 }
+
+namespace {
+
+// Writes down what reaches it, in order.
+struct ListeningOutput : AudioOutput {
+    std::vector<std::string> calls;
+    void play(const AudioSource& s, const AudioClip& c) override { calls.push_back("play " + s.clip + " " + std::to_string(c.samples.size())); }
+    void stop(const AudioSource& s) override { calls.push_back("stop " + s.clip); }
+    void update(const AudioSource& s) override { calls.push_back("update " + s.clip + " " + std::to_string(s.outputVolume())); }
+    void forget(const AudioSource& s) override { calls.push_back("forget " + s.clip); }
+};
+
+TEST_F(Sounds, TheOutputHearsPlaysAtOnceFollowsTheMixerEachFrameAndLetsGoOfARemovedSource) {
+    ListeningOutput out;
+    audio.setOutput(&out);
+    AudioClip door;
+    door.samples.assign(22050, 0);  // one second at the default rate
+    audio.setClip("Door Open", door);
+    EXPECT_FLOAT_EQ(audio.clipLength("Door Open"), 1.0f) << "the length comes from the sound data";
+
+    source.play();
+    EXPECT_EQ(out.calls, (std::vector<std::string>{"play Door Open 22050"})) << "heard in the frame of the call";
+    audio.setFloat("volume", Audio::kSilenceDb);
+    frames();
+    EXPECT_EQ(out.calls.back(), "update Door Open 0.000000");
+    source.stop();
+    EXPECT_EQ(out.calls.back(), "stop Door Open");
+
+    // A clip without sound data keeps time but sends nothing to play.
+    source.clip = "Unlisted";
+    source.play();
+    EXPECT_EQ(out.calls.back(), "stop Door Open");
+    world.destroy(speaker);
+    frames();
+    EXPECT_EQ(out.calls.back(), "forget Unlisted");
+    audio.setOutput(nullptr);
+}
+
+}  // namespace

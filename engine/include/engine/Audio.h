@@ -1,7 +1,9 @@
 #pragma once
 // Audio data: the sources of the loaded scenes, the mixer they are routed to,
-// the table of clip lengths, and a record of every play and stop for tests and
-// scripted runs. Sound output comes later.
+// the clips they play, and a record of every play and stop for tests and
+// scripted runs. What is heard goes through an AudioOutput when the host gives
+// one (the desktop's sound device, a test's loopback); without one the sources
+// only keep time.
 //
 // The mixer has two groups, each with its volume exposed as a parameter in
 // decibels: "Sound" (the effects, parameter "volume") and "Music" (parameter
@@ -35,6 +37,37 @@ struct AudioEvent {
     std::uint64_t frame = 0;
 };
 
+// A line shown while a clip plays, from `start` to `end` seconds after the
+// clip started; `end` may lie past the clip's end (a Morse letter named once
+// its tones are over).
+struct Caption {
+    float start = 0;
+    float end = 0;
+    std::string text;
+};
+
+// Sound data: mono 16-bit samples, with the captions that say what it carries.
+struct AudioClip {
+    int sampleRate = 22050;
+    std::vector<std::int16_t> samples;
+    std::vector<Caption> captions;
+    std::uint64_t id = 0;  // set by Audio: new for every clip stored, so outputs know a replaced one
+
+    float length() const { return static_cast<float>(samples.size()) / static_cast<float>(sampleRate); }
+};
+
+// Where the sound goes. Play and stop reach it at once, so a sound started by
+// a tap is heard in that frame; volume, pitch and loop follow once a frame.
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+    virtual void play(const AudioSource& source, const AudioClip& clip) = 0;
+    virtual void stop(const AudioSource& source) = 0;
+    virtual void update(const AudioSource& source) = 0;
+    // The source is going away; its voice ends.
+    virtual void forget(const AudioSource& source) = 0;
+};
+
 class Audio {
 public:
     static constexpr std::array<MixerGroup, 2> kGroups{{{"Sound", "volume"}, {"Music", "volumeM"}}};
@@ -55,9 +88,20 @@ public:
     // The loudness factor, 0 to 1, of a group's volume; 1 for no group ("").
     float groupGain(std::string_view group) const;
 
-    // Clip lengths in seconds, until clips are real sound data.
+    // Clip lengths in seconds for clips without sound data (headless fixtures).
     void setClipLength(std::string_view clip, float seconds);
+    // The length of the clip's sound data if it has any, else of the table.
     float clipLength(std::string_view clip) const;
+
+    // Sound data by clip name; storing a name again replaces it.
+    void setClip(std::string_view name, AudioClip clip);
+    const AudioClip* findClip(std::string_view name) const;
+    const std::map<std::string, AudioClip, std::less<>>& clips() const { return clips_; }
+
+    // The output that makes the sources heard; null (the default) for none.
+    // The caller keeps it alive while it is set.
+    void setOutput(AudioOutput* output);
+    AudioOutput* output() const { return output_; }
 
     const std::vector<AudioEvent>& events() const { return events_; }
     void clearEvents() { events_.clear(); }
@@ -79,6 +123,9 @@ private:
     std::vector<AudioSource*> sources_;
     std::map<std::string, float, std::less<>> parameters_;
     std::map<std::string, float, std::less<>> clipLengths_;
+    std::map<std::string, AudioClip, std::less<>> clips_;
+    std::uint64_t nextClipId_ = 1;
+    AudioOutput* output_ = nullptr;
     std::vector<AudioEvent> events_;
 };
 

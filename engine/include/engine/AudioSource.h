@@ -1,10 +1,10 @@
 #pragma once
 // An audio source: plays one clip, routed to a group of the mixer.
 //
-// There is no sound output yet: a source only keeps time. A clip that does not
-// loop stops by itself once its length (from the Audio system's table) has
-// played; pitch speeds playback up (2 plays twice as fast) and 0 holds it.
-// Every play and stop is recorded on the Audio system.
+// A source keeps time whether or not it is heard: a clip that does not loop
+// stops by itself once its length has played; pitch speeds playback up (2 plays
+// twice as fast) and 0 holds it. Every play and stop is recorded on the Audio
+// system and passed to its output, if it has one.
 #include <string>
 
 #include "engine/Component.h"

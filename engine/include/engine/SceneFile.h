@@ -59,10 +59,13 @@ public:
     std::vector<SceneObject*> build(World& world);
 
     // Check-only mode: reads, expands and builds a scene file or template into
-    // the world without waking anything, reports every problem, and removes the
-    // objects again.
-    static void checkScene(World& world, RecordStore& records, std::string_view relative, const ContentReport& report);
-    static void checkPrefab(World& world, RecordStore& records, std::string_view name, const ContentReport& report);
+    // the world without waking anything, reports every problem, lets `inspect`
+    // look at the built top-level objects, and removes the objects again.
+    using Inspector = std::function<void(const std::vector<SceneObject*>&)>;
+    static void checkScene(World& world, RecordStore& records, std::string_view relative, const ContentReport& report,
+                           const Inspector& inspect = {});
+    static void checkPrefab(World& world, RecordStore& records, std::string_view name, const ContentReport& report,
+                            const Inspector& inspect = {});
 
 private:
     struct Source;
@@ -88,7 +91,7 @@ private:
     void setProperty(SceneObject& object, const std::string& key, const Value& value);
     void createComponent(SceneObject& object, const ComponentNode& component);
     SceneObject* resolve(SceneObject* holder, std::string_view path) const;
-    void buildDormant(World& world);
+    void buildDormant(World& world, const Inspector& inspect);
 
     RecordStore& records_;
     ContentReport report_;
