@@ -146,7 +146,7 @@ std::optional<eng::AudioClip> make(Recipe& r, const std::string& name, const eng
         std::string shown;
         const std::vector<s::MorseElement> elements = s::morseElements(code);
         for (std::size_t i = 0; i < elements.size(); ++i) {
-            shown += code[i] == '-' ? "\u2013" : "\u00b7";
+            shown += std::string(i ? " " : "") + (code[i] == '-' ? "\u2013" : "\u2022");
             const float start = static_cast<float>(elements[i].start) * unit;
             const float end = i + 1 < elements.size() ? static_cast<float>(elements[i + 1].start) * unit
                                                       : static_cast<float>(elements[i].start + elements[i].units) * unit;

@@ -10,7 +10,21 @@ namespace game::synth {
 
 namespace {
 
-constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
+
+// A sine by table: start-up makes millions of samples, and this is a few
+// times quicker than the library's with an error far below 16-bit hearing.
+float sine(double phase) {
+    constexpr std::size_t kSize = 4096;
+    static const std::array<float, kSize + 1> table = [] {
+        std::array<float, kSize + 1> t{};
+        for (std::size_t i = 0; i <= kSize; ++i) t[i] = static_cast<float>(std::sin(2 * std::numbers::pi * static_cast<double>(i) / kSize));
+        return t;
+    }();
+    const double at = phase * kSize;
+    const auto i = static_cast<std::size_t>(at);
+    const auto f = static_cast<float>(at - static_cast<double>(i));
+    return table[i] + f * (table[i + 1] - table[i]);
+}
 
 std::size_t count(float seconds, int rate) { return static_cast<std::size_t>(std::max(0.0f, seconds) * static_cast<float>(rate) + 0.5f); }
 
@@ -60,18 +74,22 @@ Samples pluck(float hz, float seconds, int rate, std::uint32_t seed, float dampi
 
 Samples tone(float hz, float toHz, float seconds, int rate, Wave wave, Envelope envelope, float tremolo) {
     Samples out(count(seconds, rate));
-    double phase = 0;
-    const auto n = static_cast<float>(out.size());
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const float x = static_cast<float>(i) / n;
-        // An exponential glide sounds even to the ear across the whole sweep.
-        const float f = hz * std::pow(toHz / hz, x);
-        phase += f / static_cast<float>(rate);
+    // An exponential glide sounds even to the ear across the whole sweep.
+    const double glide = std::pow(static_cast<double>(toHz) / hz, 1.0 / static_cast<double>(std::max<std::size_t>(out.size(), 1)));
+    const double wobble = static_cast<double>(tremolo) / rate;
+    double f = hz, phase = 0, wobblePhase = 0;
+    for (float& o : out) {
+        phase += f / rate;
         phase -= std::floor(phase);
+        f *= glide;
         const auto p = static_cast<float>(phase);
-        float v = wave == Wave::Sine ? std::sin(kTwoPi * p) : 4 * std::fabs(p - 0.5f) - 1;
-        if (tremolo > 0) v *= 0.75f + 0.25f * std::sin(kTwoPi * tremolo * static_cast<float>(i) / static_cast<float>(rate));
-        out[i] = v;
+        float v = wave == Wave::Sine ? sine(phase) : 4 * std::fabs(p - 0.5f) - 1;
+        if (tremolo > 0) {
+            v *= 0.75f + 0.25f * sine(wobblePhase);
+            wobblePhase += wobble;
+            wobblePhase -= std::floor(wobblePhase);
+        }
+        o = v;
     }
     shape(out, envelope, rate);
     return out;
@@ -80,15 +98,20 @@ Samples tone(float hz, float toHz, float seconds, int rate, Wave wave, Envelope 
 Samples noise(float hz, float toHz, float seconds, int rate, Filter filter, float q, Envelope envelope, float crackle,
               std::uint32_t seed) {
     Samples out(count(seconds, rate));
-    std::mt19937 random(seed);
+    std::minstd_rand random(seed);
     std::uniform_real_distribution<float> uniform(-1, 1), chance(0, 1);
     // A state-variable filter: stable for corners below a sixth of the rate.
     float low = 0, band = 0, burst = 0;
     const float damp = 1 / std::max(q, 0.5f);
-    const auto n = static_cast<float>(out.size());
+    const double glide = std::pow(static_cast<double>(toHz) / hz, 1.0 / static_cast<double>(std::max<std::size_t>(out.size(), 1)));
+    double corner = hz;
+    float k = 0;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const float corner = std::min(hz * std::pow(toHz / hz, static_cast<float>(i) / n), static_cast<float>(rate) / 6);
-        const float k = 2 * std::sin(std::numbers::pi_v<float> * corner / static_cast<float>(rate));
+        if (i == 0 || glide != 1) {
+            k = 2 * std::sin(std::numbers::pi_v<float> * std::min(static_cast<float>(corner), static_cast<float>(rate) / 6) /
+                             static_cast<float>(rate));
+            corner *= glide;
+        }
         float in = uniform(random);
         if (crackle > 0) {
             // Sparks: short bursts that fade within a few milliseconds.
@@ -166,7 +189,7 @@ void normalise(Samples& mix, float peak) {
 std::vector<std::int16_t> toPcm16(const Samples& mix) {
     std::vector<std::int16_t> out(mix.size());
     for (std::size_t i = 0; i < mix.size(); ++i)
-        out[i] = static_cast<std::int16_t>(std::lround(std::clamp(mix[i], -1.0f, 1.0f) * 32767));
+        out[i] = static_cast<std::int16_t>(std::clamp(mix[i], -1.0f, 1.0f) * 32767 + (mix[i] < 0 ? -0.5f : 0.5f));
     return out;
 }
 

@@ -10,12 +10,13 @@
 namespace eng::render {
 namespace {
 
-// Printable ASCII and Latin-1: the letters the game's words need.
+// Printable ASCII and Latin-1: the letters the game's words need; dashes,
+// quotes and bullets; and the music notes that captions mark a tune with.
 struct Range {
     std::uint32_t first;
     int count;
 };
-constexpr Range kRanges[] = {{32, 95}, {160, 96}};
+constexpr Range kRanges[] = {{32, 95}, {160, 96}, {0x2010, 24}, {0x2669, 5}};
 constexpr int kWhiteRows = 8;  // a full-coverage strip along the atlas's last rows
 
 int glyphIndex(std::uint32_t cp) {

@@ -2,6 +2,8 @@
 // small options room (fixtures/scenes/Options.json).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 
@@ -11,6 +13,7 @@
 #include "engine/AudioSource.h"
 #include "engine/ClassRegistry.h"
 #include "engine/Log.h"
+#include "engine/OpenAlOutput.h"
 #include "engine/Slider.h"
 #include "engine/UiRect.h"
 #include "game/audio/AudioManager.h"
@@ -127,6 +130,23 @@ TEST_F(Audio, PlayingASoundAgainRestartsItsOneSource) {
         }
     EXPECT_EQ(playing, 1) << "the two plays do not overlap";
     EXPECT_EQ(plays("Door Open"), 2);
+}
+
+TEST_F(Audio, ATapsSoundIsHeardInTheFrameOfTheTap) {
+    auto output = eng::OpenAlOutput::openLoopback(44100);
+    ASSERT_TRUE(output);
+    audio().setOutput(output.get());
+    const std::vector<float> before = output->render(735);
+    run("tap \"Play Door Open\"");
+    const std::vector<float> frame = output->render(735);
+    audio().setOutput(nullptr);
+    auto loudest = [](const std::vector<float>& s) {
+        float p = 0;
+        for (float v : s) p = std::max(p, std::fabs(v));
+        return p;
+    };
+    EXPECT_LT(loudest(before), 1e-4f);
+    EXPECT_GT(loudest(frame), 0.05f);
 }
 
 TEST_F(Audio, TheFirstManagerOfTheRunServesEveryScene) {

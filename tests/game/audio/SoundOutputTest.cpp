@@ -185,11 +185,11 @@ TEST_F(Listening, EachNoteOfTheTuneIsCaptionedWhileItSoundsAndTheCaptionGoesAfte
 TEST_F(Listening, MorseCaptionsGrowDotByDotAndNameTheLetterOnceItEnds) {
     manager().Play("Morse S");
     listen(0.05f);
-    EXPECT_EQ(caption(), "\u00b7");
+    EXPECT_EQ(caption(), "\u2022");
     listen(0.5f);
-    EXPECT_EQ(caption(), "\u00b7\u00b7\u00b7");
+    EXPECT_EQ(caption(), "\u2022 \u2022 \u2022");
     listen(0.2f);
-    EXPECT_EQ(caption(), "\u00b7\u00b7\u00b7  S");
+    EXPECT_EQ(caption(), "\u2022 \u2022 \u2022  S");
     listen(1);
     EXPECT_EQ(caption(), "");
 }
