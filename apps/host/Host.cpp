@@ -4,9 +4,9 @@
 
 #include "engine/App.h"
 #include "engine/ClassRegistry.h"
+#include "engine/ContentFolder.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
-#include "engine/ContentFolder.h"
 #include "engine/SceneManager.h"
 #include "game/GameClasses.h"
 #include "game/audio/ClipLibrary.h"

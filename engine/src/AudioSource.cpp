@@ -40,8 +40,11 @@ void AudioSource::play() {
     position_ = 0;
     length_ = audio.clipLength(clip);
     audio.record(AudioEvent::Kind::Play, *this);
-    if (AudioOutput* out = audio.output())
+    if (AudioOutput* out = audio.output()) {
+        // A clip without sound data keeps time in silence, and ends what played before.
         if (const AudioClip* data = audio.findClip(clip)) out->play(*this, *data);
+        else out->stop(*this);
+    }
 }
 
 void AudioSource::stop() {

@@ -199,10 +199,11 @@ TEST_F(Sounds, TheOutputHearsPlaysAtOnceFollowsTheMixerEachFrameAndLetsGoOfARemo
     source.stop();
     EXPECT_EQ(out.calls.back(), "stop Door Open");
 
-    // A clip without sound data keeps time but sends nothing to play.
+    // A clip without sound data keeps time in silence.
     source.clip = "Unlisted";
     source.play();
-    EXPECT_EQ(out.calls.back(), "stop Door Open");
+    EXPECT_TRUE(source.isPlaying());
+    EXPECT_EQ(out.calls.back(), "stop Unlisted");
     world.destroy(speaker);
     frames();
     EXPECT_EQ(out.calls.back(), "forget Unlisted");

@@ -132,7 +132,9 @@ TEST_F(Listening, MorseLettersKeepOneUnitForADotThreeForADashOneBetween) {
         ASSERT_EQ(spans.size(), expected.size()) << letter;
         for (std::size_t i = 0; i < spans.size(); ++i) {
             EXPECT_NEAR(spans[i].second - spans[i].first, static_cast<float>(expected[i].units) * kUnit, kSlack) << letter << i;
-            if (i > 0) EXPECT_NEAR(spans[i].first - spans[i - 1].second, kUnit, kSlack) << letter << " gap " << i;
+            if (i > 0) {
+                EXPECT_NEAR(spans[i].first - spans[i - 1].second, kUnit, kSlack) << letter << " gap " << i;
+            }
         }
     }
 }
