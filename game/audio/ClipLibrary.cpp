@@ -1,5 +1,6 @@
 #include "game/audio/ClipLibrary.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <optional>

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 
 #include "Host.h"
@@ -132,21 +133,42 @@ TEST_F(Audio, PlayingASoundAgainRestartsItsOneSource) {
     EXPECT_EQ(plays("Door Open"), 2);
 }
 
-TEST_F(Audio, ATapsSoundIsHeardInTheFrameOfTheTap) {
-    auto output = eng::OpenAlOutput::openLoopback(44100);
-    ASSERT_TRUE(output);
-    audio().setOutput(output.get());
-    const std::vector<float> before = output->render(735);
-    run("tap \"Play Door Open\"");
-    const std::vector<float> frame = output->render(735);
-    audio().setOutput(nullptr);
-    auto loudest = [](const std::vector<float>& s) {
+// Taps through the real input path, with the mix rendered into memory.
+struct Heard : Audio {
+    void SetUp() override {
+        Audio::SetUp();
+        ASSERT_TRUE(output);
+        audio().setOutput(output.get());
+    }
+    void TearDown() override { audio().setOutput(nullptr); }
+    // The loudest sample of the next `frames` frames of game time.
+    float loudest(int frames) {
         float p = 0;
-        for (float v : s) p = std::max(p, std::fabs(v));
+        for (int f = 0; f < frames; ++f) {
+            if (f > 0) run("frames 1");
+            for (float v : output->render(735)) p = std::max(p, std::fabs(v));
+        }
         return p;
-    };
-    EXPECT_LT(loudest(before), 1e-4f);
-    EXPECT_GT(loudest(frame), 0.05f);
+    }
+    std::unique_ptr<eng::OpenAlOutput> output = eng::OpenAlOutput::openLoopback(44100);
+};
+
+TEST_F(Heard, ATapsSoundIsHeardInTheFrameOfTheTap) {
+    EXPECT_LT(loudest(1), 1e-4f);
+    run("tap \"Play Door Open\"");
+    EXPECT_GT(loudest(1), 0.05f);
+}
+
+TEST_F(Heard, EachStepOfTheSliderIsHeardAsItsDecibels) {
+    run("tap \"Play Door Open\"");
+    const float full = loudest(12);
+    // One step down is -5 dB; the fourteenth reaches -80 dB, silence.
+    run("tap \"Effects Lower\"");
+    run("tap \"Play Door Open\"");
+    EXPECT_NEAR(loudest(12) / full, std::pow(10.0f, -5.0f / 20), 0.02f);
+    for (int i = 0; i < 13; ++i) run("tap \"Effects Lower\"");
+    run("tap \"Play Door Open\"");
+    EXPECT_LT(loudest(12), 1e-4f);
 }
 
 TEST_F(Audio, TheFirstManagerOfTheRunServesEveryScene) {
