@@ -14,6 +14,11 @@
 // wait, and is then resumed by the world after the frame's updates and tweens. It ends
 // when it returns, when it is stopped, or when its behaviour's object is
 // switched off or destroyed; ending it destroys its locals.
+//
+// A sequence that uses up or grants progress (an item drop, a door that opens
+// the way) starts with Behaviour::startSceneRoutine instead: it belongs to the
+// scene, so it plays to its end while its room is hidden, and ends only when
+// it returns, is stopped, or its behaviour is destroyed (as a scene unload does).
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -24,6 +29,13 @@
 namespace eng {
 
 class RoutineScheduler;
+
+// Names a started routine so it can be stopped alone; 0 is "none".
+struct RoutineId {
+    std::uint64_t value = 0;
+    explicit operator bool() const { return value != 0; }
+    friend bool operator==(RoutineId, RoutineId) = default;
+};
 
 // What the innermost waiting routine of a chain is waiting for.
 struct RoutineWait {
@@ -77,6 +89,13 @@ public:
 
 private:
     friend class RoutineScheduler;
+
+// Names a started routine so it can be stopped alone; 0 is "none".
+struct RoutineId {
+    std::uint64_t value = 0;
+    explicit operator bool() const { return value != 0; }
+    friend bool operator==(RoutineId, RoutineId) = default;
+};
     explicit Routine(Handle h) : handle_(h) {}
     void reset() {
         if (handle_) handle_.destroy();
@@ -114,11 +133,22 @@ struct Until {
     void await_resume() const noexcept {}
 };
 
-// Names a started routine so it can be stopped alone; 0 is "none".
-struct RoutineId {
-    std::uint64_t value = 0;
-    explicit operator bool() const { return value != 0; }
-    friend bool operator==(RoutineId, RoutineId) = default;
+// Pause until every scene routine but the waiting one has ended, for at most
+// this many seconds of game time, so a save captures no half-played reward.
+// Resumes with true when they all ended; false (and a warning) when the bound
+// ran out first.
+struct SceneRoutinesEnded {
+    // Long enough for a reward sequence under way to finish, short enough
+    // that leaving a scene never seems to hang.
+    static constexpr float kDefaultBound = 3;
+    explicit SceneRoutinesEnded(float bound = kDefaultBound) : maxSeconds(bound) {}
+    float maxSeconds;
+    bool await_ready();
+    void await_suspend(co::coroutine_handle<> h) const;
+    bool await_resume() const;
+
+private:
+    RoutineId waiting_;  // the routine that waits, which must not wait for itself
 };
 
 }  // namespace eng
