@@ -30,13 +30,6 @@ namespace eng {
 
 class RoutineScheduler;
 
-// Names a started routine so it can be stopped alone; 0 is "none".
-struct RoutineId {
-    std::uint64_t value = 0;
-    explicit operator bool() const { return value != 0; }
-    friend bool operator==(RoutineId, RoutineId) = default;
-};
-
 // What the innermost waiting routine of a chain is waiting for.
 struct RoutineWait {
     enum class Kind { None, Seconds, Frame, Condition };
@@ -89,13 +82,6 @@ public:
 
 private:
     friend class RoutineScheduler;
-
-// Names a started routine so it can be stopped alone; 0 is "none".
-struct RoutineId {
-    std::uint64_t value = 0;
-    explicit operator bool() const { return value != 0; }
-    friend bool operator==(RoutineId, RoutineId) = default;
-};
     explicit Routine(Handle h) : handle_(h) {}
     void reset() {
         if (handle_) handle_.destroy();
@@ -131,6 +117,13 @@ struct Until {
     bool await_ready() const { return condition(); }
     void await_suspend(co::coroutine_handle<> h) const;
     void await_resume() const noexcept {}
+};
+
+// Names a started routine so it can be stopped alone; 0 is "none".
+struct RoutineId {
+    std::uint64_t value = 0;
+    explicit operator bool() const { return value != 0; }
+    friend bool operator==(RoutineId, RoutineId) = default;
 };
 
 // Pause until every scene routine but the waiting one has ended, for at most
