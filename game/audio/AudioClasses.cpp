@@ -1,6 +1,7 @@
 #include "engine/ClassRegistry.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/SliderButton.h"
+#include "game/audio/ChangeGraphics.h"
 #include "game/audio/VolumeSlider.h"
 
 namespace game {
@@ -10,6 +11,7 @@ void registerAudioClasses(eng::ClassRegistry& registry) {
     registry.addComponent<AudioManager>();
     registry.addComponent<VolumeSlider>();
     registry.addComponent<SliderButton>();
+    registry.addComponent<ChangeGraphics>();
 }
 
 }  // namespace game
