@@ -37,6 +37,11 @@ void GameStart::start() {
     world().rendering().setQualityLevel(kMenuQualityLevel);
 }
 
+bool GameStart::invoke(std::string_view operation, float value) {
+    if (operation == "CloseControls") return setActive(controls, false), true;
+    return eng::Behaviour::invoke(operation, value);
+}
+
 eng::Routine GameStart::OpeningSequence() {
     eng::Image* poster = imageOf(posterCheck);
     // Splash under a white cover; the controls explanation only until it has been seen once.

@@ -31,6 +31,8 @@ public:
 
     void setUp() override { posterCheck = posterObject; }
     void start() override;
+    // The controls explanation's own button puts it away.
+    bool invoke(std::string_view operation, float value) override;
 
 private:
     eng::Routine OpeningSequence();

@@ -37,10 +37,13 @@ eng::Routine SelectChapter::Select() {
     oldPos = PlayerController::camPosBeforeHit;
     oldRot = PlayerController::camRotBeforeHit;
     oldOrtho = PlayerController::camOrthoBeforeHit;
-    if (eng::Camera* camera = camToOld.get())
-        flyCamera(*camera, oldPos, oldRot, oldOrtho, kFlyBackTime);
-    else
+    // A choice reached without a close-up has no pose to return to: flying
+    // to the empty pose would leave the camera at the origin with no view.
+    if (eng::Camera* camera = camToOld.get()) {
+        if (PlayerController::inFocus != 0) flyCamera(*camera, oldPos, oldRot, oldOrtho, kFlyBackTime);
+    } else {
         eng::log::error("SelectChapter on " + object().path() + ": camToOld is not set in the scene");
+    }
     co_await eng::Wait(kFlyBackTime);
 
     // Input off for the change; the map is left as the player will find it again.
