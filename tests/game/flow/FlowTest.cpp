@@ -240,3 +240,58 @@ TEST_F(FlowPlay, TheClosedCurtainMeetsTheLogoOnEveryScreenShape) {
 
 }  // namespace
 }  // namespace flow_test
+
+namespace flow_test {
+namespace {
+
+TEST_F(FlowPlay, EachConfirmedHintOpensTheWalkthroughASecondLater) {
+    coldStart();
+    wait(13);
+    const std::size_t before = eng::app::openedLinks().size();
+    run("press \"Hint Button\"");
+    wait(0.3f);
+    run("press \"Hint Yes\"");
+    wait(0.3f);
+    run("press \"Hint Button\"");
+    wait(0.3f);
+    run("press \"Hint Yes\"");
+    EXPECT_EQ(eng::app::openedLinks().size(), before) << "not before a second has passed";
+    wait(0.5f);
+    ASSERT_EQ(eng::app::openedLinks().size(), before + 1);
+    EXPECT_EQ(eng::app::openedLinks().back(), "https://example.org/walkthrough/menu");
+    wait(0.6f);
+    EXPECT_EQ(eng::app::openedLinks().size(), before + 2) << "every yes opens it once more";
+    run("press \"Hint Button\"");
+    wait(0.3f);
+    run("press \"Hint No\"");
+    wait(1.5f);
+    EXPECT_EQ(eng::app::openedLinks().size(), before + 2);
+    EXPECT_FALSE(active("/Hint Canvas/Hint Dim"));
+}
+
+TEST_F(FlowPlay, TheMapPieceShowsTheMapBringsOutTheCarAndTellsTheStory) {
+    coldStart("House");
+    wait(3.5f);
+    run("tap \"Map Piece\"");
+    const double tapped = now();
+    EXPECT_TRUE(active("/Car Sign"));
+    EXPECT_FALSE(PlayerController::playerClickOn);
+    EXPECT_FLOAT_EQ(obj("Map Piece").transform().localScale().x, 2);
+    wait(6);
+    EXPECT_FALSE(active("/Buttons")) << "the map is shown without the chapter's buttons";
+    wait(static_cast<float>(tapped + 17.9 - now()));
+    EXPECT_FALSE(PlayerController::playerClickOn);
+    EXPECT_TRUE(active("/Buttons"));
+    EXPECT_FALSE(active("/Map View")) << "the map view has gone";
+    wait(0.2f);
+    EXPECT_TRUE(PlayerController::playerClickOn) << "input comes back 18 s after the tap";
+    game::UIDialogue::spriteNumber = 3;
+    wait(1);
+    EXPECT_EQ(game::UIDialogue::spriteNumber, 14);
+    wait(4);
+    EXPECT_EQ(game::UIDialogue::spriteNumber, 21);
+    EXPECT_FALSE(obj("Map Piece").get<eng::Collider>()->enabled) << "the piece is used once";
+}
+
+}  // namespace
+}  // namespace flow_test
