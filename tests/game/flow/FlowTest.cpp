@@ -295,3 +295,44 @@ TEST_F(FlowPlay, TheMapPieceShowsTheMapBringsOutTheCarAndTellsTheStory) {
 
 }  // namespace
 }  // namespace flow_test
+
+namespace flow_test {
+namespace {
+
+TEST_F(FlowPlay, TheCarsWheelsTurnUntilHalfASecondBeforeItStands) {
+    coldStart("House");
+    auto wheelTurn = [&] { return obj("Wheel").transform().localRotation(); };
+    const auto atStart = wheelTurn();
+    wait(1);
+    const auto moving = wheelTurn();
+    EXPECT_FALSE(moving == atStart) << "turning while it arrives";
+    wait(1.6f);  // past timetomove1 - 0.5 = 2.5 s
+    const auto stopped = wheelTurn();
+    wait(0.8f);
+    EXPECT_TRUE(wheelTurn() == stopped) << "still once it stands";
+}
+
+TEST_F(FlowPlay, TheDropDownMenuAndTheDescriptionPage) {
+    coldStart("House");
+    wait(3.5f);
+    run("press \"Menu Button\"");
+    wait(0.3f);
+    EXPECT_FLOAT_EQ(obj("Drop Menu").transform().localScale().x, 1);
+    EXPECT_TRUE(active("/Buttons/Drop Dim"));
+    run("press \"Menu Button\"");
+    wait(0.3f);
+    EXPECT_FLOAT_EQ(obj("Drop Menu").transform().localScale().x, 0) << "a second press puts it back";
+    EXPECT_FALSE(active("/Buttons/Drop Dim"));
+    run("expect value PlayerController.playerClickOn true");
+
+    run("press Description");
+    EXPECT_FALSE(PlayerController::playerClickOn);
+    wait(3.9f);
+    EXPECT_TRUE(active("/Description Page")) << "it goes only behind the closed curtain";
+    wait(0.2f);
+    EXPECT_FALSE(active("/Description Page"));
+    EXPECT_TRUE(active("/Explorer"));
+}
+
+}  // namespace
+}  // namespace flow_test
