@@ -10,6 +10,7 @@
 #include "engine/SceneManager.h"
 #include "engine/UiRect.h"
 #include "game/camera/CameraChangeMenu.h"
+#include "game/flow/ChangeChapter.h"
 #include "game/flow/GameStart.h"
 #include "game/flow/LoadingScreen.h"
 #include "game/flow/SelectChapter.h"
@@ -238,11 +239,6 @@ TEST_F(FlowPlay, TheClosedCurtainMeetsTheLogoOnEveryScreenShape) {
     }
 }
 
-}  // namespace
-}  // namespace flow_test
-
-namespace flow_test {
-namespace {
 
 TEST_F(FlowPlay, EachConfirmedHintOpensTheWalkthroughASecondLater) {
     coldStart();
@@ -293,11 +289,6 @@ TEST_F(FlowPlay, TheMapPieceShowsTheMapBringsOutTheCarAndTellsTheStory) {
     EXPECT_FALSE(obj("Map Piece").get<eng::Collider>()->enabled) << "the piece is used once";
 }
 
-}  // namespace
-}  // namespace flow_test
-
-namespace flow_test {
-namespace {
 
 TEST_F(FlowPlay, TheCarsWheelsTurnUntilHalfASecondBeforeItStands) {
     coldStart("House");
@@ -310,6 +301,22 @@ TEST_F(FlowPlay, TheCarsWheelsTurnUntilHalfASecondBeforeItStands) {
     const auto stopped = wheelTurn();
     wait(0.8f);
     EXPECT_TRUE(wheelTurn() == stopped) << "still once it stands";
+}
+
+TEST_F(FlowPlay, AChapterEndWithoutACarRigStillClosesTheCurtainTwoSecondsLater) {
+    coldStart("House");
+    wait(3.5f);
+    obj("Car").get<game::ChangeChapter>()->anim = 0;
+    const float bodyY = obj("Body").transform().localPosition().y;
+    run("tap Car");
+    wait(1.9f);
+    EXPECT_FLOAT_EQ(leftCurtainX(world()), -game::LoadingScreen::kOpenX);
+    wait(0.6f);
+    EXPECT_GT(leftCurtainX(world()), -game::LoadingScreen::kOpenX) << "closing 2 s after the tap";
+    wait(2);
+    EXPECT_FLOAT_EQ(obj("Body").transform().localPosition().y, bodyY) << "no car moved";
+    waitForScene("Lab", 10);
+    EXPECT_EQ(world().scenes().activeSceneName(), "Lab");
 }
 
 TEST_F(FlowPlay, TheDropDownMenuAndTheDescriptionPage) {
