@@ -18,10 +18,18 @@ public:
     std::vector<eng::Ref<eng::Text>> rows;  // six texts: House .. Hospital
     EQ_FIELDS(AchievementsPanel, rows)
 
-    void onEnable() override { Refresh(); }
+    // At start, once the scene's Achievments has registered; again at each switch-on.
+    void start() override {
+        started = true;
+        Refresh();
+    }
+    void onEnable() override {
+        if (started) Refresh();
+    }
     bool invoke(std::string_view operation, float value) override;
 
     void Refresh();
+    bool started = false;
     // "Lab: unlocked 2026-12-23" or "Lab: locked".
     static std::string rowText(std::string_view chapter, const std::optional<std::string>& unlockedOn);
 };

@@ -21,6 +21,8 @@ constexpr std::array kFatalSignals{SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
 
 // Everything the handler needs is laid out before a crash: it may not allocate.
 char markerPath[4096];
+// The handlers that were there before ours (a sanitizer's, say) get each signal after us.
+struct sigaction previous[kFatalSignals.size()];
 std::mutex startMutex;
 std::optional<std::filesystem::path> latestReport;
 
@@ -37,7 +39,8 @@ std::size_t formatNumber(long long value, char* out) {
 }
 
 // Only open, write, close, clock_gettime, sigaction and raise: all
-// async-signal-safe. Then the default action ends the process as it would have.
+// async-signal-safe. Then the handler that was there before ours, or the
+// default action, ends the process as it would have.
 void onFatalSignal(int signal) {
     int fd = ::open(markerPath, O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (fd >= 0) {
@@ -57,10 +60,8 @@ void onFatalSignal(int signal) {
         [[maybe_unused]] auto written = ::write(fd, line, n);
         ::close(fd);
     }
-    struct sigaction fallback {};
-    fallback.sa_handler = SIG_DFL;
-    sigemptyset(&fallback.sa_mask);
-    ::sigaction(signal, &fallback, nullptr);
+    for (std::size_t i = 0; i < kFatalSignals.size(); ++i)
+        if (kFatalSignals[i] == signal) ::sigaction(signal, &previous[i], nullptr);
     ::raise(signal);
 }
 
@@ -69,7 +70,7 @@ void installHandler() {
     action.sa_handler = onFatalSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESETHAND;
-    for (int signal : kFatalSignals) ::sigaction(signal, &action, nullptr);
+    for (std::size_t i = 0; i < kFatalSignals.size(); ++i) ::sigaction(kFatalSignals[i], &action, &previous[i]);
 }
 
 std::string utcText(std::time_t seconds, const char* format) {

@@ -13,15 +13,6 @@ constexpr const char* kDisplayNameKey = "GameServices.displayName";
 
 std::string achievementKey(const std::string& id) { return "GameServices.achievement." + id; }
 
-std::string today() {
-    std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    gmtime_r(&now, &parts);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &parts);
-    return text;
-}
-
 // The profile is made once per installation and then read back.
 void ensureProfile() {
     if (eng::settings::getString(kPlayerIdKey).empty()) {
@@ -35,6 +26,15 @@ void ensureProfile() {
 }
 
 }  // namespace
+
+std::string LocalGameServices::today() {
+    std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &parts);
+    return text;
+}
 
 void LocalGameServices::authenticate(Interactivity interactivity, std::function<void(int status)> done) {
     requests_.push_back(interactivity);

@@ -32,6 +32,8 @@ public:
     bool signedIn() const { return signedIn_; }
     const std::vector<Interactivity>& signInRequests() const { return requests_; }
     const Configuration& configuration() const { return configuration_; }
+    // The date an unlock is kept under, "2026-12-23" (UTC).
+    static std::string today();
     // Every identifier passed to unlockAchievement, in order.
     const std::vector<std::string>& unlockRequests() const { return unlocks_; }
 

@@ -3,17 +3,11 @@
 #include <string>
 
 #include "engine/Log.h"
-#include "engine/SceneObject.h"
-#include "engine/Tween.h"
+#include "game/flow/ConfirmationPanel.h"
 #include "game/online/IARManager.h"
 #include "game/save/ScriptDataToSave.h"
 
 namespace game {
-
-namespace {
-constexpr eng::Vec3 kOpenScale{15.49411f, 8.71544f, 1};
-constexpr float kPanelSeconds = 0.2f;
-}  // namespace
 
 void ReviewUI::start() {
     ScriptDataToSave* scriptData = ScriptDataToSave::scriptDataToSaveInstance.get();
@@ -44,23 +38,14 @@ bool ReviewUI::invoke(std::string_view operation, float value) {
 }
 
 void ReviewUI::ReviewButton() {
-    if (eng::SceneObject* panel = reviewObject.get())
-        eng::tween::scale(*panel, kOpenScale, kPanelSeconds);
-    else
-        eng::log::error(object().path() + ": ReviewUI.reviewObject is not set in the scene");
-    if (eng::SceneObject* dim = background.get()) dim->setActive(true);
+    ConfirmationPanel::open(*this, "ReviewUI.reviewObject", reviewObject.get(), background.get());
 }
 
 void ReviewUI::RateButton() {
-    closePanel();
+    ConfirmationPanel::close(reviewObject.get(), background.get());
     if (IARManager* review = IARManager::iarMangerInstance.get()) review->Request();
 }
 
-void ReviewUI::LaterButton() { closePanel(); }
-
-void ReviewUI::closePanel() {
-    if (eng::SceneObject* panel = reviewObject.get()) eng::tween::scale(*panel, {0, 0, 0}, kPanelSeconds);
-    if (eng::SceneObject* dim = background.get()) dim->setActive(false);
-}
+void ReviewUI::LaterButton() { ConfirmationPanel::close(reviewObject.get(), background.get()); }
 
 }  // namespace game

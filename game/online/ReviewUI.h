@@ -39,7 +39,6 @@ public:
 
 private:
     eng::Routine ShowReview();
-    void closePanel();
 };
 
 }  // namespace game

@@ -2,7 +2,7 @@
 // question, links, and the engine-services and crash-reporting starts, on the
 // fixture menu with the local online services.
 #include <csignal>
-#include <ctime>
+#include <sys/wait.h>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -23,15 +23,6 @@ namespace {
 using onlineplay::OnlineMenu;
 using game::PlayGameServices;
 using Interactivity = game::online::GameServicesClient::Interactivity;
-
-std::string today() {
-    std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    gmtime_r(&now, &parts);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &parts);
-    return text;
-}
 
 TEST_F(OnlineMenu, SignInWaitsSevenSecondsAndOnlySuccessLeadsToTheCloudSignIn) {
     struct Case {
@@ -115,6 +106,7 @@ TEST_F(OnlineMenu, ChoosingAChapterKeepsTheSignInOffForTheRun) {
 }
 
 TEST_F(OnlineMenu, FinishingAChapterUnlocksItsIdentifierAndThePanelShowsIt) {
+    const std::string today = game::online::LocalGameServices::today();
     start();
     game::onlineCalls().unlockAchievement("Lab");
     game::onlineCalls().unlockAchievement("House");
@@ -126,7 +118,7 @@ TEST_F(OnlineMenu, FinishingAChapterUnlocksItsIdentifierAndThePanelShowsIt) {
     panel->setActive(true);
     play("frames 1");
     const std::pair<const char*, std::string> rows[] = {
-        {"House Row", "House: unlocked " + today()}, {"Lab Row", "Lab: unlocked " + today()},
+        {"House Row", "House: unlocked " + today},  {"Lab Row", "Lab: unlocked " + today},
         {"School Row", "School: locked"},           {"Office Row", "Office: locked"},
         {"Warehouse Row", "Warehouse: locked"},     {"Hospital Row", "Hospital: locked"},
     };
@@ -136,7 +128,7 @@ TEST_F(OnlineMenu, FinishingAChapterUnlocksItsIdentifierAndThePanelShowsIt) {
     start();
     world().findByName("Achievements Panel")->setActive(true);
     play("frames 1");
-    EXPECT_EQ(component<eng::Text>("Lab Row").text, "Lab: unlocked " + today());
+    EXPECT_EQ(component<eng::Text>("Lab Row").text, "Lab: unlocked " + today);
 }
 
 TEST_F(OnlineMenu, ASecondAchievmentsWarnsAndTheFirstServes) {
@@ -287,7 +279,9 @@ TEST_F(OnlineMenu, ACrashLeavesAReportForTheNextStart) {
             game::online::CrashReporter::start(folder);
             std::raise(SIGSEGV);
         },
-        testing::KilledBySignal(SIGSEGV), "");
+        // The handler hands the signal on: to the default action, or to a sanitizer's report.
+        [](int status) { return (WIFSIGNALED(status) && WTERMSIG(status) == SIGSEGV) || (WIFEXITED(status) && WEXITSTATUS(status) != 0); },
+        "");
     ASSERT_TRUE(std::filesystem::exists(data / game::online::CrashReporter::kMarkerName));
 
     start();

@@ -17,7 +17,7 @@ using onlineplay::OnlineMenu;
 using testsupport::HttpTestServer;
 using game::DatabaseManager;
 
-struct Record : OnlineMenu {
+struct OnlineRecord : OnlineMenu {
     // Started and signed in, with the record step pointed at `address`.
     void startSignedIn(const std::string& address) {
         start();
@@ -42,7 +42,7 @@ struct Record : OnlineMenu {
     }
 };
 
-TEST_F(Record, AMissingRecordIsCreatedAndAnExistingOneLeftAsItIs) {
+TEST_F(OnlineRecord, AMissingRecordIsCreatedAndAnExistingOneLeftAsItIs) {
     struct Case {
         const char* stored;  // what the server holds for this player
         bool created;
@@ -68,7 +68,7 @@ TEST_F(Record, AMissingRecordIsCreatedAndAnExistingOneLeftAsItIs) {
     }
 }
 
-TEST_F(Record, WithoutACloudUserIdOrAnAddressNothingIsReadOrWritten) {
+TEST_F(OnlineRecord, WithoutACloudUserIdOrAnAddressNothingIsReadOrWritten) {
     HttpTestServer server;
     start();
     online().gameServices().scriptSignInStatus(7);
@@ -85,7 +85,7 @@ TEST_F(Record, WithoutACloudUserIdOrAnAddressNothingIsReadOrWritten) {
     EXPECT_TRUE(server.requests().empty());
 }
 
-TEST_F(Record, AServerErrorOrUnknownAnswerWritesNothing) {
+TEST_F(OnlineRecord, AServerErrorOrUnknownAnswerWritesNothing) {
     HttpTestServer server;
     startSignedIn(server.address());
     server.reply("GET", userPath(), {500, "oops"});
@@ -97,9 +97,10 @@ TEST_F(Record, AServerErrorOrUnknownAnswerWritesNothing) {
                        " answered 500"));
 }
 
-// Frames are timed on the wall clock across the record step; the network
-// waits happen on the database's thread.
-TEST_F(Record, ASlowOrUnreachableServerNeverHoldsAFrame) {
+// Frames are timed on the wall clock across the record step, for a second and
+// a half and at least until the slow server holds the read; the network waits
+// happen on the database's thread.
+TEST_F(OnlineRecord, ASlowOrUnreachableServerNeverHoldsAFrame) {
     HttpTestServer slow;
     HttpTestServer closed;
     const std::string unreachable = closed.address();
@@ -108,22 +109,26 @@ TEST_F(Record, ASlowOrUnreachableServerNeverHoldsAFrame) {
         SCOPED_TRACE(address);
         startSignedIn(address);
         slow.reply("GET", userPath(), {200, "null", 3000ms});
+        const std::size_t heldBefore = slow.requests().size();
+        const bool holding = address == slow.address();
         play("wait 6.5");
         auto longest = std::chrono::steady_clock::duration::zero();
-        for (int frame = 0; frame < 120; ++frame) {  // 15 s falls in the middle
+        const auto from = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - from < 1500ms ||
+               (holding && slow.requests().size() == heldBefore && std::chrono::steady_clock::now() - from < 10s)) {
             const auto before = std::chrono::steady_clock::now();
             world().step(eng::Time::kFixedStep);
             longest = std::max(longest, std::chrono::steady_clock::now() - before);
         }
+        if (holding) EXPECT_EQ(slow.requests().size(), heldBefore + 1) << "the read is under way";
         EXPECT_LT(longest, 500ms) << "a frame waited "
                                   << std::chrono::duration_cast<std::chrono::milliseconds>(longest).count() << " ms";
     }
-    EXPECT_TRUE(slow.waitForRequests(1, 5s));
 }
 
 // The run ends while the server still holds the answer: the request is
 // abandoned, and no completion outlives the services.
-TEST_F(Record, EndingTheRunAbandonsARequestUnderWay) {
+TEST_F(OnlineRecord, EndingTheRunAbandonsARequestUnderWay) {
     HttpTestServer server;
     startSignedIn(server.address());
     server.reply("GET", userPath(), {200, "null", 20000ms});
