@@ -3,6 +3,7 @@
 // never wait for the network. The completions run on the clients' threads
 // while the frame thread plays on (this file also runs under ThreadSanitizer).
 #include <chrono>
+#include <thread>
 
 #include "HttpTestServer.h"
 #include "OnlinePlay.h"
@@ -66,6 +67,23 @@ TEST_F(OnlineRecord, AMissingRecordIsCreatedAndAnExistingOneLeftAsItIs) {
         }
         EXPECT_TRUE(online().cloudPlatform().analyticsEnabled());
     }
+}
+
+// Nothing waits for the clients here: the cloud sign-in completes on its
+// thread while frames run, and the record step reads the id on the frame
+// thread (ThreadSanitizer watches the hand-over).
+TEST_F(OnlineRecord, TheCloudUserIdCrossesToTheFrameThreadWhileFramesRun) {
+    HttpTestServer server;
+    start();
+    component<DatabaseManager>("Online").databaseAddress = server.address();
+    play("wait 7");
+    for (int frame = 0; frame < 8 * 60; ++frame) {  // past the record step, in real time enough for the sign-in
+        world().step(eng::Time::kFixedStep);
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_TRUE(server.waitForRequests(1, 5s));
+    const std::string id = game::online::LocalCloudAuth::userIdFor(online().gameServices().serverAuthCode());
+    EXPECT_EQ(server.requests()[0].substr(0, server.requests()[0].find('\r')), "GET /db/Users/" + id + " HTTP/1.1");
 }
 
 TEST_F(OnlineRecord, WithoutACloudUserIdOrAnAddressNothingIsReadOrWritten) {
