@@ -10,6 +10,8 @@
 #include "Host.h"
 #include "Runner.h"
 #include "TestFolders.h"
+#include "game/GameClasses.h"
+#include "engine/ClassRegistry.h"
 #include "engine/ClassValues.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -38,6 +40,8 @@ struct OnlineMenu : testing::Test {
     void SetUp() override {
         eng::log::clearCaptured();
         eng::log::setSink(nullptr);
+        // The flow's own value serves once it is registered; until then a stand-in.
+        game::registerGameClasses(eng::ClassRegistry::instance());
         if (!eng::ClassValues::instance().read(game::ReviewUI::kReviewStartValue))
             eng::ClassValues::instance().add(game::ReviewUI::kReviewStartValue, &reviewStartStandIn);
         data = testsupport::freshDataFolder("online");
@@ -69,6 +73,13 @@ struct OnlineMenu : testing::Test {
         T* c = found ? found->get<T>() : nullptr;
         if (!c) throw std::runtime_error(std::string("no such component on ") + object);
         return *c;
+    }
+    // What the last chapter end reported, as the review question reads it.
+    static void setReviewStart(int chapter) {
+        eng::ClassValues::instance().write(game::ReviewUI::kReviewStartValue, std::to_string(chapter));
+    }
+    static std::string reviewStart() {
+        return eng::ClassValues::instance().read(game::ReviewUI::kReviewStartValue).value_or("unregistered");
     }
     static bool logged(const std::string& text) {
         return eng::log::contains(text, eng::LogLevel::Info) || eng::log::contains(text, eng::LogLevel::Warning) ||

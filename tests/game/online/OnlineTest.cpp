@@ -144,12 +144,12 @@ TEST_F(OnlineMenu, ASecondAchievmentsWarnsAndTheFirstServes) {
 eng::Vec3 reviewScale(OnlineMenu& t) { return t.world().findByName("Review Panel")->transform().localScale(); }
 
 TEST_F(OnlineMenu, TheReviewQuestionShowsThreeSecondsAfterTheFirstChapterOnceAnInstallation) {
-    onlineplay::reviewStartStandIn = 2;
+    setReviewStart(2);
     start();
     play("wait 2.9");
     EXPECT_EQ(reviewScale(*this).x, 0) << "not yet";
     EXPECT_EQ(game::ReviewUI::reviewAskDone, 1) << "asked before it shows";
-    EXPECT_EQ(onlineplay::reviewStartStandIn, 0) << "consumed";
+    EXPECT_EQ(reviewStart(), "0") << "consumed";
     play("wait 0.5");
     EXPECT_FLOAT_EQ(reviewScale(*this).x, 15.49411f);
     play("expect active \"Review Background\"");
@@ -164,7 +164,7 @@ TEST_F(OnlineMenu, TheReviewQuestionShowsThreeSecondsAfterTheFirstChapterOnceAnI
 
     // Another install-time run: the saved flag keeps it from asking again,
     // even when a chapter end reports the first chapter again.
-    onlineplay::reviewStartStandIn = 2;
+    setReviewStart(2);
     start();
     play("wait 4");
     EXPECT_EQ(game::ReviewUI::reviewAskDone, 1) << "restored from the menu's script data";
@@ -172,9 +172,9 @@ TEST_F(OnlineMenu, TheReviewQuestionShowsThreeSecondsAfterTheFirstChapterOnceAnI
 }
 
 TEST_F(OnlineMenu, OnlyTheFirstChapterEndAsksForAReview) {
-    for (int reviewStart : {0, 1, 3, 6}) {
-        SCOPED_TRACE(reviewStart);
-        onlineplay::reviewStartStandIn = reviewStart;
+    for (int chapter : {0, 1, 3, 6}) {
+        SCOPED_TRACE(chapter);
+        setReviewStart(chapter);
         start();
         play("wait 4");
         EXPECT_EQ(reviewScale(*this).x, 0);
@@ -183,11 +183,11 @@ TEST_F(OnlineMenu, OnlyTheFirstChapterEndAsksForAReview) {
 }
 
 TEST_F(OnlineMenu, LeavingInsideTheDelayStillCountsAsAsked) {
-    onlineplay::reviewStartStandIn = 2;
+    setReviewStart(2);
     start();
     play("wait 1");
     play("scene Chapter");
-    onlineplay::reviewStartStandIn = 2;
+    setReviewStart(2);
     start();
     play("wait 4");
     EXPECT_EQ(reviewScale(*this).x, 0);
@@ -200,7 +200,7 @@ TEST_F(OnlineMenu, LaterOrAReviewErrorOpensNoStorePage) {
     };
     for (const Case c : {Case{"Later Button", false}, Case{"Rate Button", true}}) {
         SCOPED_TRACE(c.button);
-        onlineplay::reviewStartStandIn = 2;
+        setReviewStart(2);
         data = testsupport::freshDataFolder(std::string("online-") + (c.serviceFails ? "fail" : "later"));
         start();
         game::online::LocalStoreReview::failRequests = c.serviceFails;

@@ -138,7 +138,9 @@ TEST_F(OnlineRecord, ASlowOrUnreachableServerNeverHoldsAFrame) {
             world().step(eng::Time::kFixedStep);
             longest = std::max(longest, std::chrono::steady_clock::now() - before);
         }
-        if (holding) EXPECT_EQ(slow.requests().size(), heldBefore + 1) << "the read is under way";
+        if (holding) {
+            EXPECT_EQ(slow.requests().size(), heldBefore + 1) << "the read is under way";
+        }
         EXPECT_LT(longest, 500ms) << "a frame waited "
                                   << std::chrono::duration_cast<std::chrono::milliseconds>(longest).count() << " ms";
     }
