@@ -6,7 +6,6 @@
 #include <ctime>
 #include <fstream>
 #include <mutex>
-#include <sstream>
 #include <string>
 
 #include <fcntl.h>
@@ -38,7 +37,7 @@ std::size_t formatNumber(long long value, char* out) {
     return n;
 }
 
-// Only open, write, close, clock_gettime, sigaction and raise: all
+// Only open, write, close, clock_gettime, memcpy, sigaction and raise: all
 // async-signal-safe. Then the handler that was there before ours, or the
 // default action, ends the process as it would have.
 void onFatalSignal(int signal) {
@@ -130,7 +129,8 @@ void CrashReporter::start(const std::filesystem::path& dataFolder) {
         return;
     }
     static bool installed = false;
-    // The handler reads the path only once a signal arrives; it is fully written first.
+    // Written before the handler is installed; a later start with another
+    // folder rewrites it in place.
     std::memcpy(markerPath, marker.c_str(), marker.size() + 1);
     if (!installed) installHandler();
     installed = true;
