@@ -14,6 +14,7 @@ void registerStoryClasses(eng::ClassRegistry& registry);
 void registerLocksClasses(eng::ClassRegistry& registry);
 void registerFlowClasses(eng::ClassRegistry& registry);
 void registerHintsClasses(eng::ClassRegistry& registry);
+void registerOnlineClasses(eng::ClassRegistry& registry);
 
 void registerGameClasses(eng::ClassRegistry& registry) {
     static bool done = false;  // the registry refuses a class twice
@@ -28,6 +29,7 @@ void registerGameClasses(eng::ClassRegistry& registry) {
     registerLocksClasses(registry);
     registerFlowClasses(registry);
     registerHintsClasses(registry);
+    registerOnlineClasses(registry);
 }
 
 }  // namespace game
