@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "Host.h"
@@ -22,6 +23,8 @@
 #include "game/camera/CameraRotation.h"
 #include "game/interaction/PlayerController.h"
 #include "game/inventory/Inventory.h"
+#include "game/inventory/ItemPickup.h"
+#include "game/save/ObjectsToSave.h"
 #include "game/save/SerializationManager.h"
 
 namespace soak {
@@ -97,13 +100,17 @@ public:
                 if (c->counts() && runner_->tapPointFor(c->object()).found) return "tap " + quoted(c->object().path());
             }
         }
-        if (roll < 45) {
-            const float w = static_cast<float>(world.input().screenWidth());
-            const float h = static_cast<float>(world.input().screenHeight());
-            return "tap-at " + std::to_string(std::lround(between(0, w - 1))) + " " +
-                   std::to_string(std::lround(between(0, h - 1)));
+        const float w = static_cast<float>(world.input().screenWidth());
+        const float h = static_cast<float>(world.input().screenHeight());
+        auto pixel = [&](float size) { return std::to_string(std::lround(between(0, size - 1))); };
+        if (roll < 45) return "tap-at " + pixel(w) + " " + pixel(h);
+        if (roll < 57) return std::string("swipe ") + (chance(50) ? "left" : "right") + (chance(25) ? " from-edge" : "");
+        if (roll < 60) {
+            std::ostringstream drag;
+            drag << "drag " << pixel(w) << " " << pixel(h) << " " << pixel(w) << " " << pixel(h) << " "
+                 << std::round(between(0.1f, 2.0f) * 100) / 100;
+            return drag.str();
         }
-        if (roll < 60) return std::string("swipe ") + (chance(50) ? "left" : "right") + (chance(25) ? " from-edge" : "");
         if (roll < 68) return "pinch";
         if (roll < 80) {
             std::vector<const eng::Button*> buttons;
@@ -165,8 +172,15 @@ private:
         if (const auto* inventory = game::Inventory::instance.get()) {
             if (inventory->items.size() > std::min<std::size_t>(kBarSlots, static_cast<std::size_t>(inventory->space)))
                 return "inventory: holds " + std::to_string(inventory->items.size()) + " items";
-            if (std::count(inventory->items.begin(), inventory->items.end(), nullptr) > 0)
-                return "inventory: holds an item with no record";
+            // Only what this scene offers: an item to pick up, or one its saves restore.
+            std::set<const game::Item*> offered;
+            for (const auto* pickup : world.findAll<game::ItemPickup>()) offered.insert(pickup->item);
+            for (const auto* saved : world.findAll<game::ObjectsToSave>())
+                offered.insert(saved->inventoryItems.begin(), saved->inventoryItems.end());
+            for (const game::Item* item : inventory->items)
+                if (!item || !offered.count(item))
+                    return "inventory: holds " + (item ? "\"" + item->name + "\"" : std::string("an empty item")) +
+                           ", which this scene does not offer";
         }
         return {};
     }

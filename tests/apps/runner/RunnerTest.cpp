@@ -130,6 +130,16 @@ TEST_F(RunnerPlay, GesturesArriveAsTouchesAPlayerWouldMake) {
             EXPECT_LT(after, before) << "the fingers close in";
         }
     }
+    // A drag takes as long as it is told, one finger from pixel to pixel.
+    journal.frames.clear();
+    ASSERT_EQ(runner.runLine("drag 100 300 900 500 1.5"), "");
+    ASSERT_EQ(journal.frames.size(), 92u);
+    EXPECT_EQ(journal.frames.front().size(), 1u);
+    EXPECT_EQ(journal.frames.front()[0].position, (eng::Vec2{100, 300}));
+    EXPECT_EQ(journal.frames[45][0].position, (eng::Vec2{500, 400})) << "half way at half time";
+    EXPECT_EQ(journal.frames.back()[0].position, (eng::Vec2{900, 500}));
+    EXPECT_EQ(journal.frames.back()[0].phase, eng::TouchPhase::Ended);
+    EXPECT_EQ(runner.runLine("drag 1 2 3"), "usage: drag FROMX FROMY TOX TOY SECONDS (up to 60)");
 }
 
 // A scripted run keeps off the player's data folder: with no temporary folder
