@@ -53,7 +53,14 @@ bool parseArguments(int argc, const char* const* argv, DesktopOptions& options, 
 int DesktopGame::run() {
     // A scripted or screenshot run keeps away from the player's saves.
     const bool scratch = options_.host.dataFolder.empty() && (!options_.script.empty() || !options_.screenshot.empty());
-    if (scratch) options_.host.dataFolder = host::freshDataFolder("eq_desktop");
+    if (scratch) {
+        std::string why;
+        options_.host.dataFolder = host::freshDataFolder("eq_desktop", why);
+        if (options_.host.dataFolder.empty()) {
+            std::cerr << "eq_desktop: " << why << "\n";
+            return 2;
+        }
+    }
     const int status = play();
     if (scratch) {
         std::error_code ec;

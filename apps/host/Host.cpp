@@ -13,16 +13,25 @@
 
 namespace host {
 
-std::filesystem::path freshDataFolder(const std::string& program) {
-    auto base = std::filesystem::temp_directory_path();
-    for (int i = 0;; ++i) {
+std::filesystem::path freshDataFolder(const std::string& program, std::string& why) {
+    std::error_code ec;
+    const auto base = std::filesystem::temp_directory_path(ec);
+    if (ec) {
+        why = "no temporary folder (" + ec.message() + "; set TMPDIR to a writable folder)";
+        return {};
+    }
+    for (int i = 0; i <= 100; ++i) {
         std::string name = program;
         name.append("-").append(std::to_string(::getpid())).append("-").append(std::to_string(i));
-        auto candidate = base / name;
-        std::error_code ec;
+        const auto candidate = base / name;
         if (std::filesystem::create_directory(candidate, ec)) return candidate;
-        if (ec && i > 100) return {};
+        if (ec) {
+            why = "cannot make a folder in " + base.string() + " (" + ec.message() + ")";
+            return {};
+        }
     }
+    why = "every folder name tried in " + base.string() + " is taken";
+    return {};
 }
 
 Host::Host(HostOptions options) : options_(std::move(options)) {

@@ -22,9 +22,10 @@ struct HostOptions {
 };
 
 // A new empty folder under the system's temporary folder, named after the
-// program and process, for runs that must not touch a player's saves; empty
-// when none can be made. The caller removes it.
-std::filesystem::path freshDataFolder(const std::string& program);
+// program and process, for runs that must not touch a player's saves; empty,
+// with the reason in `why`, when none can be made: such a run must stop rather
+// than fall back to the player's folder. The caller removes it.
+std::filesystem::path freshDataFolder(const std::string& program, std::string& why);
 
 class Host {
 public:

@@ -110,6 +110,7 @@ std::string Runner::runLine(std::string_view line) {
     }
     if (verb == "swipe") return swipe(a);
     if (verb == "pinch") return pinch();
+    if (verb == "drag") return drag(a);
     if (verb == "press") return press(a);
     if (verb == "scene") return loadScene(a);
     if (verb == "expect") return expect(a);
@@ -291,6 +292,26 @@ std::string Runner::pinch() {
     }
     world_.input().touchUp(a, at(0.1f, -1));
     world_.input().touchUp(b, at(0.1f, 1));
+    world_.step(kStep);
+    return {};
+}
+
+std::string Runner::drag(const Args& a) {
+    float x0, y0, x1, y1, seconds;
+    if (a.size() != 6 || !parseFloat(a[1], x0) || !parseFloat(a[2], y0) || !parseFloat(a[3], x1) ||
+        !parseFloat(a[4], y1) || !parseFloat(a[5], seconds) || !(seconds > 0 && seconds <= 60))
+        return "usage: drag FROMX FROMY TOX TOY SECONDS (up to 60)";
+    note("drag from " + fmt({x0, y0}) + " to " + fmt({x1, y1}) + " over " + a[5] + " s");
+    const int finger = nextFinger_++;
+    const int moves = std::max(1, static_cast<int>(std::lround(seconds / kStep)));
+    world_.input().touchDown(finger, {x0, y0});
+    world_.step(kStep);
+    for (int i = 1; i <= moves; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(moves);
+        world_.input().touchMove(finger, {std::round(x0 + (x1 - x0) * t), std::round(y0 + (y1 - y0) * t)});
+        world_.step(kStep);
+    }
+    world_.input().touchUp(finger, {x1, y1});
     world_.step(kStep);
     return {};
 }

@@ -10,6 +10,7 @@
 //     swipe left | swipe right    a quick one-finger swipe across the middle
 //     swipe left from-edge        ... starting or ending at the right edge
 //     pinch                       two fingers moving together
+//     drag 100 360 900 360 1.5    one finger from a pixel to another over seconds
 //     press "Back Button"         tap an interface button at its centre
 //     wait 1.5                    let game time pass
 //     frames 3                    step a number of frames
@@ -65,6 +66,7 @@ private:
     std::string tap(const Args& a);
     std::string swipe(const Args& a);
     std::string pinch();
+    std::string drag(const Args& a);
     std::string press(const Args& a);
     std::string loadScene(const Args& a);
     std::string expect(const Args& a);

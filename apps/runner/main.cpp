@@ -62,7 +62,12 @@ int main(int argc, char** argv) {
     std::stringstream text;
     text << in.rdbuf();
     if (options.dataFolder.empty()) {
-        options.dataFolder = host::freshDataFolder("eq_run");
+        std::string why;
+        options.dataFolder = host::freshDataFolder("eq_run", why);
+        if (options.dataFolder.empty()) {
+            std::cerr << "eq_run: " << why << "\n";
+            return 2;
+        }
         ownData = true;
     }
     if (quiet) eng::log::setSink(nullptr);

@@ -356,7 +356,7 @@ void World::destroyNow(SceneObject& o) {
     while (!o.components_.empty()) destroyComponentNow(*o.components_.back());
     if (o.parent_) std::erase(o.parent_->children_, &o);
     tweens_->killAll(o.id());
-    std::erase(dormant_, &o);
+    if (o.dormant_) std::erase(dormant_, &o);
     unregisterEntity(o);
     objects_[o.worldIndex_].reset();
 }
@@ -365,6 +365,13 @@ void World::unloadScene(int sceneIndex) {
     // Objects the departing behaviours create as they go belong to that scene
     // too: sweep again until none is left (a few passes at most in practice).
     unloadingScene_ = sceneIndex;
+    // A batch dropped before it woke (a check-only build) leaves the waiting
+    // list in one sweep; object by object it would take time squared.
+    std::erase_if(dormant_, [&](SceneObject* o) {
+        if (o->sceneIndex_ != sceneIndex || o->keptAcrossLoads_) return false;
+        o->dormant_ = false;
+        return true;
+    });
     constexpr int kMaxPasses = 8;
     for (int pass = 0; pass < kMaxPasses; ++pass) {
         bool destroyed = false;

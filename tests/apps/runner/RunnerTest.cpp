@@ -8,6 +8,7 @@
 #include "Host.h"
 #include "FixtureClasses.h"
 #include "Runner.h"
+#include "ShellRun.h"
 #include "TestFolders.h"
 #include "engine/AudioSource.h"
 #include "engine/Behaviour.h"
@@ -128,5 +129,39 @@ TEST_F(RunnerPlay, GesturesArriveAsTouchesAPlayerWouldMake) {
             float after = (last[1].position - last[0].position).length();
             EXPECT_LT(after, before) << "the fingers close in";
         }
+    }
+    // A drag takes as long as it is told, one finger from pixel to pixel.
+    journal.frames.clear();
+    ASSERT_EQ(runner.runLine("drag 100 300 900 500 1.5"), "");
+    ASSERT_EQ(journal.frames.size(), 92u);
+    EXPECT_EQ(journal.frames.front().size(), 1u);
+    EXPECT_EQ(journal.frames.front()[0].position, (eng::Vec2{100, 300}));
+    EXPECT_EQ(journal.frames[45][0].position, (eng::Vec2{500, 400})) << "half way at half time";
+    EXPECT_EQ(journal.frames.back()[0].position, (eng::Vec2{900, 500}));
+    EXPECT_EQ(journal.frames.back()[0].phase, eng::TouchPhase::Ended);
+    EXPECT_EQ(runner.runLine("drag 1 2 3"), "usage: drag FROMX FROMY TOX TOY SECONDS (up to 60)");
+}
+
+// A scripted run keeps off the player's data folder: with no temporary folder
+// to make its own in, it stops with the reason instead of falling back to it.
+TEST(RunnerProgram, WithoutATemporaryFolderItStopsAndTouchesNoPlayerData) {
+    const std::filesystem::path player = testsupport::freshDataFolder("player");
+    struct Case {
+        const char* what;
+        std::string tmpdir;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"missing", (player / "no-such-folder").string(), "eq_run: no temporary folder ("},
+        {"not writable", "/proc", "eq_run: cannot make a folder in /proc ("},  // refused even to root
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto run = testsupport::runShell("env HOME='" + player.string() + "' XDG_DATA_HOME='" + player.string() +
+                                               "' TMPDIR='" + c.tmpdir + "' '" + EQ_RUN + "' --content '" +
+                                               kFixtures.string() + "' '" + (kFixtures / "walkthrough.run").string() + "'");
+        EXPECT_EQ(run.exitCode, 2) << run.out;
+        EXPECT_TRUE(run.out.starts_with(c.says)) << run.out;
+        EXPECT_TRUE(std::filesystem::is_empty(player)) << "the player's folder stays as it was";
     }
 }
