@@ -31,6 +31,7 @@ Host::Host(HostOptions options) : options_(std::move(options)) {
     game::online::setServices(&online_->services());
     game::setOnlineCalls(&onlineCalls_);
     game::registerGameClasses(eng::ClassRegistry::instance());
+    game::setUpWorld(world_);
     world_.input().setScreen(options_.screenWidth, options_.screenHeight, options_.dotsPerInch);
 }
 
@@ -47,13 +48,22 @@ bool Host::start() {
     auto op = options_.startScene.empty() ? scenes.loadAsync(0) : scenes.loadAsync(options_.startScene);
     // A scene is running a few frames after it is asked for; an unusable one ends its load at once.
     constexpr int kPatienceFrames = 600;
-    for (int i = 0; i < kPatienceFrames && !op->isDone(); ++i) world_.step(eng::Time::kFixedStep);
+    for (int i = 0; i < kPatienceFrames && !op->isDone(); ++i) frame(eng::Time::kFixedStep);
     if (scenes.activeSceneIndex() < 0) {
         eng::log::error("No scene could be started from " + options_.content.string());
         return false;
     }
-    world_.step(eng::Time::kFixedStep);  // its behaviours start
+    frame(eng::Time::kFixedStep);  // its behaviours start
     return true;
+}
+
+void Host::frame(float deltaTime) {
+    if (platform_) platform_->readInput(world_.input());
+    world_.step(deltaTime);
+    if (platform_) {
+        platform_->draw(world_);
+        platform_->playSound(world_.audio());
+    }
 }
 
 }  // namespace host

@@ -10,8 +10,18 @@
 
 namespace eng {
 
-Audio::Audio() {
-    for (const MixerGroup& g : kGroups) parameters_.emplace(g.volumeParameter, 0.0f);
+void Audio::defineGroups(const std::vector<MixerGroup>& groups) {
+    groups_.clear();
+    parameters_.clear();
+    for (const MixerGroup& g : groups) {
+        if (findGroup(g.name) || parameters_.contains(g.volumeParameter)) {
+            log::error("The mixer group \"" + g.name + "\" (parameter \"" + g.volumeParameter +
+                       "\") repeats a name or parameter; it is left out");
+            continue;
+        }
+        groups_.push_back(g);
+        parameters_.emplace(g.volumeParameter, 0.0f);
+    }
 }
 
 bool Audio::setFloat(std::string_view parameter, float decibels) {
@@ -31,7 +41,7 @@ std::optional<float> Audio::getFloat(std::string_view parameter) const {
 }
 
 const MixerGroup* Audio::findGroup(std::string_view name) const {
-    for (const MixerGroup& g : kGroups)
+    for (const MixerGroup& g : groups_)
         if (name == g.name) return &g;
     return nullptr;
 }

@@ -19,6 +19,7 @@ struct Sounds : testing::Test {
     AudioSource& source = speaker.add<AudioSource>();
 
     Sounds() {
+        audio.defineGroups({{"Sound", "volume"}, {"Music", "volumeM"}});
         source.clip = "Door Open";
         source.group = "Sound";
         log::clearCaptured();
@@ -161,7 +162,18 @@ TEST_F(Sounds, MixerParametersSetTheGroupsVolumes) {
     EXPECT_TRUE(log::contains("The mixer has no exposed parameter \"Volume\"", LogLevel::Error));
     EXPECT_EQ(audio.getFloat("Volume"), std::nullopt);
     ASSERT_NE(audio.findGroup("Music"), nullptr);
-    EXPECT_STREQ(audio.findGroup("Music")->volumeParameter, "volumeM");
+    EXPECT_EQ(audio.findGroup("Music")->volumeParameter, "volumeM");
+
+    // Groups come from the game; defining them again starts every volume afresh.
+    audio.defineGroups({{"Voices", "voiceDb"}, {"Voices", "other"}, {"Ambience", "voiceDb"}});
+    EXPECT_TRUE(log::contains("The mixer group \"Voices\" (parameter \"other\") repeats a name or parameter; it is left out",
+                              LogLevel::Error));
+    EXPECT_TRUE(log::contains("The mixer group \"Ambience\" (parameter \"voiceDb\") repeats a name or parameter; it is left out",
+                              LogLevel::Error));
+    ASSERT_EQ(audio.groups().size(), 1u);
+    EXPECT_EQ(audio.getFloat("voiceDb"), 0.0f);
+    EXPECT_EQ(audio.getFloat("volume"), std::nullopt);
+    EXPECT_EQ(audio.findGroup("Sound"), nullptr);
 }
 
 }  // namespace
