@@ -29,6 +29,4 @@ void DesktopPlatform::readInput(eng::Input& input) {
 
 void DesktopPlatform::draw(eng::World& world) { renderer_.draw(world); }
 
-void DesktopPlatform::playSound(const eng::Audio&) {}
-
 }  // namespace desktop

@@ -1,7 +1,6 @@
 #pragma once
 // The desktop's side of the host's frame: SDL's events become the game's input,
-// the renderer draws into the window's framebuffer. There is no sound device
-// yet: the world's record of plays and stops is all the sound there is.
+// the renderer draws into the window's framebuffer.
 #include "Host.h"
 #include "PointerInput.h"
 
@@ -19,7 +18,6 @@ public:
 
     void readInput(eng::Input& input) override;
     void draw(eng::World& world) override;
-    void playSound(const eng::Audio& audio) override;
 
     // The window was closed, or the player asked to quit.
     bool quitAsked() const { return quit_; }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "engine/App.h"
+#include "engine/Audio.h"
 #include "engine/ClassRegistry.h"
 #include "engine/ContentFolder.h"
 #include "engine/Input.h"
@@ -60,10 +61,8 @@ bool Host::start() {
 void Host::frame(float deltaTime) {
     if (platform_) platform_->readInput(world_.input());
     world_.step(deltaTime);
-    if (platform_) {
-        platform_->draw(world_);
-        platform_->playSound(world_.audio());
-    }
+    if (platform_) platform_->draw(world_);
+    world_.audio().updateOutput();
 }
 
 }  // namespace host

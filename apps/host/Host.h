@@ -11,16 +11,15 @@
 #include "game/online/LocalOnline.h"
 
 namespace eng {
-class Audio;
 class Input;
 }  // namespace eng
 
 namespace host {
 
-// What a platform plugs into the frame: the device's input, its screen and its
-// sound. Every call returns at once, so a frame never sleeps or waits: the
-// desktop paces its loop itself, and a browser runs the frame from its
-// animation callback.
+// What a platform plugs into the frame: the device's input and its screen (its
+// sound device is the world's audio output). Every call returns at once, so a
+// frame never sleeps or waits: the desktop paces its loop itself, and a
+// browser runs the frame from its animation callback.
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -28,8 +27,6 @@ public:
     virtual void readInput(eng::Input& input) = 0;
     // Draws the world as the step left it.
     virtual void draw(eng::World& world) = 0;
-    // Hands the frame's sound on to the device.
-    virtual void playSound(const eng::Audio& audio) = 0;
 };
 
 struct HostOptions {
@@ -58,8 +55,9 @@ public:
     // False, with the reason logged, when the content cannot be used.
     bool start();
     // One frame, in this order: the platform's input, the world's step, the
-    // drawing, the sound. Without a platform (headless runs, and while a
-    // script plays) the input is what the caller queued and nothing is shown.
+    // drawing, the sound (the sources' settings reach the audio output).
+    // Without a platform (headless runs, and while a script plays) the input
+    // is what the caller queued and nothing is shown.
     void frame(float deltaTime);
     // The platform is the caller's and must outlive its use; null: none.
     void setPlatform(Platform* platform) { platform_ = platform; }

@@ -86,7 +86,6 @@ void Audio::setOutput(AudioOutput* output) {
 void Audio::step(float deltaTime) {
     for (AudioSource* s : sources_) {
         if (!s->playing_) continue;
-        if (output_) output_->update(*s);
         s->position_ += static_cast<double>(deltaTime) * std::fabs(s->pitch);
         // Same tolerance as routine waits: 60 steps of 1/60 s make exactly one second.
         if (s->position_ + 1e-6 < s->length_) continue;
@@ -97,6 +96,12 @@ void Audio::step(float deltaTime) {
         s->position_ = std::fmod(s->position_, static_cast<double>(s->length_));
         if (s->position_ + 1e-6 >= s->length_) s->position_ = 0;
     }
+}
+
+void Audio::updateOutput() {
+    if (!output_) return;
+    for (AudioSource* s : sources_)
+        if (s->playing_) output_->update(*s);
 }
 
 void Audio::record(AudioEvent::Kind kind, const AudioSource& source) {

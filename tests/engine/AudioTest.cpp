@@ -207,6 +207,8 @@ TEST_F(Sounds, TheOutputHearsPlaysAtOnceFollowsTheMixerEachFrameAndLetsGoOfARemo
     EXPECT_EQ(out.calls, (std::vector<std::string>{"play Door Open 22050"})) << "heard in the frame of the call";
     audio.setFloat("volume", Audio::kSilenceDb);
     frames();
+    EXPECT_EQ(out.calls.back(), "play Door Open 22050") << "the world's step leaves the output alone";
+    audio.updateOutput();  // as a host's frame ends
     EXPECT_EQ(out.calls.back(), "update Door Open 0.000000");
     source.stop();
     EXPECT_EQ(out.calls.back(), "stop Door Open");

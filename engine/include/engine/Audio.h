@@ -55,7 +55,8 @@ struct AudioClip {
 };
 
 // Where the sound goes. Play and stop reach it at once, so a sound started by
-// a tap is heard in that frame; volume, pitch and loop follow once a frame.
+// a tap is heard in that frame; volume, pitch and loop follow once a frame,
+// when the host's frame ends with its sound (Audio::updateOutput).
 class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
@@ -108,6 +109,10 @@ public:
 
     // Every source, in creation order, playing or not.
     const std::vector<AudioSource*>& sources() const { return sources_; }
+
+    // Hands the playing sources' volume, pitch and loop, as this frame left
+    // them, to the output; the host calls it last in each frame.
+    void updateOutput();
 
     // Advances the playing sources by the frame's game time; the world calls
     // it as a frame begins, so a clip started in one frame has played one frame
