@@ -107,7 +107,7 @@ public:
         if (roll < 57) return std::string("swipe ") + (chance(50) ? "left" : "right") + (chance(25) ? " from-edge" : "");
         if (roll < 60) {
             std::ostringstream drag;
-            drag << "drag " << pixel(w) << " " << pixel(h) << " " << pixel(w) << " " << pixel(h) << " "
+            drag << "drag " << pixel(w) << "," << pixel(h) << " " << pixel(w) << "," << pixel(h) << " "
                  << std::round(between(0.1f, 2.0f) * 100) / 100;
             return drag.str();
         }
@@ -142,7 +142,7 @@ private:
             startFailure_ = "start: the content could not be started";
             return;
         }
-        runner_ = std::make_unique<runner::Runner>(game_->world(), trace_);
+        runner_ = std::make_unique<runner::Runner>(*game_, trace_);
         trace_.str({});
     }
 

@@ -1,47 +1,21 @@
 #include "engine/App.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <system_error>
-#include <thread>
 
 #include <nlohmann/json.hpp>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include "engine/Fields.h"
 #include "engine/Log.h"
 #include "engine/RegularFile.h"
 
-extern char** environ;
-
 namespace eng::app {
 namespace {
 
-std::filesystem::path defaultDataPath() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::filesystem::path(xdg) / "emberquay";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "emberquay";
-    return std::filesystem::temp_directory_path() / "emberquay";
-}
-
-// Starts the desktop's opener with the address as a plain argument: no shell
-// ever sees it.
-void openWithDesktop(const std::string& url) {
-    pid_t pid = 0;
-    char* argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
-        log::warning("No browser could be started for " + url);
-        return;
-    }
-    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();  // reap it without holding the frame
-}
-
 struct State {
-    std::filesystem::path dataPath = defaultDataPath();
+    std::filesystem::path dataPath = std::filesystem::temp_directory_path();
     bool quit = false;
     std::vector<std::string> links;
     LinkOpener opener;
@@ -80,7 +54,6 @@ bool openLink(std::string_view url) {
 
 const std::vector<std::string>& openedLinks() { return state().links; }
 void setLinkOpener(LinkOpener opener) { state().opener = std::move(opener); }
-LinkOpener desktopLinkOpener() { return openWithDesktop; }
 
 std::string deviceUniqueIdentifier() {
     static std::string cached;

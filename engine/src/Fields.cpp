@@ -117,6 +117,13 @@ std::string detail::readFieldObject(const FieldJson& j, void* object, const std:
     return {};
 }
 
+std::string detail::referenceText(EntityId id) {
+    Entity* e = resolveEntity(id);
+    if (auto* o = dynamic_cast<SceneObject*>(e)) return o->path();
+    if (auto* c = dynamic_cast<Component*>(e)) return c->object().path();
+    return "null";
+}
+
 Component* firstComponent(SceneObject* object, bool (*matches)(Component*)) {
     for (const auto& c : object->components())
         if (matches(c.get())) return c.get();

@@ -26,6 +26,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/FieldText.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 
@@ -206,6 +207,8 @@ struct FieldValue<std::vector<T>> {
 struct FieldInfo {
     std::string name;
     std::function<std::string(void* object, const FieldJson& value, FieldContext& ctx)> read;
+    // The member's value as text (FieldText.h); nothing for kinds without one.
+    std::function<std::optional<std::string>(const void* object)> text;
 };
 
 template <typename Owner>
@@ -215,8 +218,12 @@ public:
     template <typename M, typename C>
     void add(const char* name, M C::*member) {
         static_assert(std::is_base_of_v<C, Owner> || std::is_same_v<C, Owner>);
-        out_.push_back({name, [member](void* object, const FieldJson& value, FieldContext& ctx) {
+        out_.push_back({name,
+                        [member](void* object, const FieldJson& value, FieldContext& ctx) {
                             return FieldValue<M>::read(value, static_cast<Owner*>(object)->*member, ctx);
+                        },
+                        [member](const void* object) {
+                            return detail::fieldText(static_cast<const Owner*>(object)->*member);
                         }});
     }
 

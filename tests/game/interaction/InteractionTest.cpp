@@ -152,7 +152,7 @@ struct Interaction : testing::Test {
         host.reset();
         host.emplace(host::HostOptions{kFixtures, testsupport::freshDataFolder("interaction"), scene, width, height, dpi});
         ASSERT_TRUE(host->start());
-        runner.emplace(host->world(), trace);
+        runner.emplace(*host, trace);
     }
     eng::World& world() { return host->world(); }
     eng::SceneObject& object(const char* name) { return *world().findByName(name); }
