@@ -33,13 +33,4 @@ void VolumeSlider::SetSoundVolume(float volume) { world().audio().setFloat("volu
 void VolumeSlider::GetMusicVolume() { refresh(*this, "volumeM", mSlider.get(), "mSlider", currentMusic); }
 void VolumeSlider::GetSoundVolume() { refresh(*this, "volume", sSlider.get(), "sSlider", currentSound); }
 
-bool VolumeSlider::invoke(std::string_view operation, float value) {
-    if (operation == "SetMusicVolume") SetMusicVolume(value);
-    else if (operation == "SetSoundVolume") SetSoundVolume(value);
-    else if (operation == "GetMusicVolume") GetMusicVolume();
-    else if (operation == "GetSoundVolume") GetSoundVolume();
-    else return eng::Behaviour::invoke(operation, value);
-    return true;
-}
-
 }  // namespace game

@@ -167,6 +167,15 @@ constexpr RoomChange kRoomChanges[] = {
 
 }  // namespace
 
+const eng::NameTable& Door::roomChangeNames() {
+    static const eng::NameTable table = [] {
+        std::vector<std::string> names;
+        for (const RoomChange& change : kRoomChanges) names.emplace_back(change.doorName);
+        return eng::NameTable::fixed("room-change name", std::move(names));
+    }();
+    return table;
+}
+
 void Door::ChangeRoom() {
     PlayerController::inDialogue = 0;
     if (PlayerController::inFocus != 0) return;  // a close-up is shown or the camera moves

@@ -12,13 +12,6 @@ constexpr eng::Vec3 kOpenScale{15.49411f, 8.71544f, 1};
 constexpr float kPanelSeconds = 0.2f;
 }  // namespace
 
-bool Exit::invoke(std::string_view operation, float value) {
-    if (operation == "ExitButton") return ExitButton(), true;
-    if (operation == "YesButton") return YesButton(), true;
-    if (operation == "NoButton") return NoButton(), true;
-    return eng::Behaviour::invoke(operation, value);
-}
-
 void Exit::ExitButton() {
     if (eng::SceneObject* panel = exitObject.get())
         eng::tween::scale(*panel, kOpenScale, kPanelSeconds);

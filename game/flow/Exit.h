@@ -16,11 +16,11 @@ public:
     EQ_FIELDS(Exit, exitObject, background)
 
     void setUp() override { exitInstance.claim(*this); }
-    bool invoke(std::string_view operation, float value) override;
 
     void ExitButton();  // opens the panel
     void YesButton();   // quits
     void NoButton();    // closes the panel
+    EQ_OPERATIONS(Exit, ExitButton, YesButton, NoButton)
 };
 
 }  // namespace game

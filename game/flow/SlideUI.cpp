@@ -20,12 +20,4 @@ void SlideUI::moveTo(eng::Vec2 goal, int side) {
     x = side;
 }
 
-bool SlideUI::invoke(std::string_view operation, float value) {
-    if (operation == "Slide") Slide();
-    else if (operation == "SlideOut") SlideOut();
-    else if (operation == "SlideIn") SlideIn();
-    else return eng::Behaviour::invoke(operation, value);
-    return true;
-}
-
 }  // namespace game

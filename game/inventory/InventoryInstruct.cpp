@@ -42,9 +42,4 @@ void InventoryInstruct::HideEverything() {
     setActive(button, false, object(), "button");
 }
 
-bool InventoryInstruct::invoke(std::string_view operation, float value) {
-    if (operation == "UIClick") return UIClick(), true;
-    return Behaviour::invoke(operation, value);
-}
-
 }  // namespace game

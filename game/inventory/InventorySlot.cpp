@@ -46,12 +46,6 @@ void InventorySlot::RemoveItem() {
     if (item) item->RemoveItem();
 }
 
-bool InventorySlot::invoke(std::string_view operation, float value) {
-    if (operation == "UseItem") return UseItem(), true;
-    if (operation == "onRemoveButton") return onRemoveButton(), true;
-    return Behaviour::invoke(operation, value);
-}
-
 void InventorySlot::highlight() {
     const auto& children = object().children();
     auto* image = children.empty() ? nullptr : children.front()->get<eng::Image>();

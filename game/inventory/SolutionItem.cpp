@@ -1,9 +1,8 @@
 #include "game/inventory/SolutionItem.h"
 
+#include <span>
 #include <string>
-#include <typeindex>
 
-#include "engine/ClassRegistry.h"
 #include "engine/Collider.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
@@ -13,6 +12,7 @@
 #include "game/camera/CameraRotation.h"
 #include "game/camera/SolutionChemical.h"
 #include "game/interaction/PlayerController.h"
+#include "game/inventory/DropAnimation.h"
 #include "game/inventory/Inventory.h"
 #include "game/inventory/UIColorReset.h"
 #include "game/story/Dialogue.h"
@@ -32,20 +32,10 @@ void comeBack() {
     if (auto* chemical = SolutionChemical::solutionChemicalInstance.get()) chemical->ComeBack();
 }
 
-// The chapters' own animations (the shovel, the vent screws, the cassette swap)
-// are started by class and operation name, so a drop needs none of their headers.
-void startChapterAnimation(std::string_view className, std::string_view operation) {
-    if (const eng::ClassInfo* info = eng::ClassRegistry::instance().find(className)) {
-        for (eng::Behaviour* b : eng::World::current().findAll<eng::Behaviour>()) {
-            // Only a live one: a routine on a switched-off object would be refused silently.
-            if (std::type_index(typeid(*b)) != info->type || !b->isActiveAndEnabled() || b->destroyPending()) continue;
-            if (!b->invoke(operation, 0))
-                eng::log::error(std::string(className) + " on \"" + b->object().path() + "\" has no operation " +
-                                std::string(operation));
-            return;
-        }
-    }
-    eng::log::error("No " + std::string(className) + " instance in this scene; the call is skipped");
+// Only a live animation starts: a routine on a switched-off object would be refused silently.
+void startChapterAnimation(eng::RegisteredInstance<DropAnimation>& callee) {
+    DropAnimation* animation = callee.get();
+    if (animation && animation->isActiveAndEnabled() && !animation->destroyPending()) animation->startFromDrop();
 }
 
 }  // namespace
@@ -60,10 +50,10 @@ struct SolutionItem::OneStep {
     unsigned show = 0;
     unsigned hide = 0;
     bool colliderOff = false;   // the target takes no second item
-    std::string_view chapterClass{}, chapterOperation{};
+    eng::RegisteredInstance<DropAnimation>* chapterAnimation = nullptr;
 };
 
-const SolutionItem::OneStep* SolutionItem::findOneStep(std::string_view solName) {
+std::span<const SolutionItem::OneStep> SolutionItem::oneSteps() {
     static constexpr OneStep kTable[] = {
         {.solName = "Solution Hallway 1", .sound = "Door Open", .turned = kObject1, .angles = {0, 0, 30}, .show = kObject2, .colliderOff = true},
         {.solName = "Solution Hallway 2", .sound = "Door Open", .turned = kObject1, .angles = {0, 0, 30}, .show = kObject2, .colliderOff = true},
@@ -79,19 +69,25 @@ const SolutionItem::OneStep* SolutionItem::findOneStep(std::string_view solName)
         {.solName = "SolutionBlueCollider", .sound = "Liquid", .show = kObject1, .hide = kObject2},
         {.solName = "SolutionRedCollider", .sound = "Liquid", .show = kObject1, .hide = kObject2 | kObject3},
         {.solName = "Ladder Solution", .show = kObject1, .hide = kObject2},
-        {.solName = "Solution Shovel", .colliderOff = true, .chapterClass = "ShovelShake", .chapterOperation = "Movement"},
-        {.solName = "Solution Vent", .colliderOff = true, .chapterClass = "ScrewOpen", .chapterOperation = "StartAnim"},
+        {.solName = "Solution Shovel", .colliderOff = true, .chapterAnimation = &DropAnimation::shovelShakeInstance},
+        {.solName = "Solution Vent", .colliderOff = true, .chapterAnimation = &DropAnimation::screwOpeninstance},
     };
-    for (const OneStep& row : kTable)
+    return kTable;
+}
+
+const SolutionItem::OneStep* SolutionItem::findOneStep(std::string_view solName) {
+    for (const OneStep& row : oneSteps())
         if (row.solName == solName) return &row;
     return nullptr;
 }
 
-SolutionItem::Sequence SolutionItem::findSequence(std::string_view solName) {
-    static constexpr struct {
-        std::string_view solName;
-        Sequence run;
-    } kTable[] = {
+struct SolutionItem::SequenceRow {
+    std::string_view solName;
+    Sequence run;
+};
+
+std::span<const SolutionItem::SequenceRow> SolutionItem::sequences() {
+    static constexpr SequenceRow kTable[] = {
         {"Solution Circle", &SolutionItem::PlacePiece},
         {"Solution Traingle", &SolutionItem::PlacePiece},
         {"Solution Hexagon", &SolutionItem::PlacePiece},
@@ -114,9 +110,34 @@ SolutionItem::Sequence SolutionItem::findSequence(std::string_view solName) {
         {"Solution Fingerprint", &SolutionItem::ReadFingerprint},
         {"SolutionMainFlask", &SolutionItem::PourMainFlask},
     };
-    for (const auto& row : kTable)
+    return kTable;
+}
+
+SolutionItem::Sequence SolutionItem::findSequence(std::string_view solName) {
+    for (const SequenceRow& row : sequences())
         if (row.solName == solName) return row.run;
     return nullptr;
+}
+
+const eng::NameTable& SolutionItem::solutionNames() {
+    static const eng::NameTable table = [] {
+        std::vector<std::string> names;
+        for (const OneStep& row : oneSteps()) names.emplace_back(row.solName);
+        for (const SequenceRow& row : sequences()) names.emplace_back(row.solName);
+        return eng::NameTable::fixed("solution name", std::move(names));
+    }();
+    return table;
+}
+
+void SolutionItem::describeRules(eng::Rules<SolutionItem>& rules) {
+    rules.required("item", &SolutionItem::item, "set it to the id of the item record that belongs here");
+    rules.nameIn("item", solutionNames(), [](const SolutionItem& self) { return self.item ? self.item->solName : ""; });
+    // The tap handler hands the drop to the object named after the item's solution.
+    rules.check([](const SolutionItem& self, const eng::RuleScene&, eng::RuleProblems& out) {
+        if (self.item && !self.item->solName.empty() && self.item->solName != self.object().name())
+            out.push_back(self.object().path() + ": SolutionItem.item: the item's solName \"" + self.item->solName +
+                          "\" is not this object's name, so no drop reaches it; rename the object or fix the solName");
+    });
 }
 
 void SolutionItem::Drop() { startRoutine(Dropping()); }
@@ -148,7 +169,7 @@ void SolutionItem::play(const OneStep& step) {
     each(step.show, [&](auto& ref, const char* field) { setActive(ref, field, true); });
     each(step.hide, [&](auto& ref, const char* field) { setActive(ref, field, false); });
     if (step.colliderOff) setCollider(&object(), "the target", false);
-    if (!step.chapterClass.empty()) startChapterAnimation(step.chapterClass, step.chapterOperation);
+    if (step.chapterAnimation) startChapterAnimation(*step.chapterAnimation);
     if (step.hide & kTarget) object().setActive(false);
 }
 
@@ -280,7 +301,7 @@ eng::Routine SolutionItem::InsertCassette() {
     showDialogue(45);
     setActive(object3, "object3", true);
     object().setActive(false);
-    startChapterAnimation("CassetteChange", "hide");
+    startChapterAnimation(DropAnimation::cassetteChangeInstance);
 }
 
 eng::Routine SolutionItem::HammerOpen() {

@@ -12,15 +12,6 @@ void LoadUIPin::update() {
     else eng::log::error("LoadUIPin on '" + object().path() + "' has no puzzleImage to show");
 }
 
-bool LoadUIPin::invoke(std::string_view operation, float value) {
-    if (operation == "LoadImage1") LoadImage1();
-    else if (operation == "LoadImage2") LoadImage2();
-    else if (operation == "LoadImage3") LoadImage3();
-    else if (operation == "LoadImage4") LoadImage4();
-    else return eng::Behaviour::invoke(operation, value);
-    return true;
-}
-
 void LoadUIPin::LoadImage1() { loadImage(uiObjectNumber1, "uiObjectNumber1", i, pinDigit1, firstDigit); }
 void LoadUIPin::LoadImage2() { loadImage(uiObjectNumber2, "uiObjectNumber2", j, pinDigit2, secondDigit); }
 void LoadUIPin::LoadImage3() { loadImage(uiObjectNumber3, "uiObjectNumber3", k, pinDigit3, thirdDigit); }

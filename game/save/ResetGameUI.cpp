@@ -11,13 +11,6 @@ constexpr eng::Vec3 kOpenScale{15.49411f, 8.71544f, 1};
 constexpr float kPanelSeconds = 0.2f;
 }  // namespace
 
-bool ResetGameUI::invoke(std::string_view operation, float value) {
-    if (operation == "ResetButton") return ResetButton(), true;
-    if (operation == "YesButton") return YesButton(), true;
-    if (operation == "NoButton") return NoButton(), true;
-    return eng::Behaviour::invoke(operation, value);
-}
-
 void ResetGameUI::ResetButton() {
     if (eng::SceneObject* panel = resetObject.get())
         eng::tween::scale(*panel, kOpenScale, kPanelSeconds);

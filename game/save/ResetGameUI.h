@@ -20,11 +20,11 @@ public:
     EQ_FIELDS(ResetGameUI, resetObject, background)
 
     void setUp() override { resetGameUIInstance.claim(*this); }
-    bool invoke(std::string_view operation, float value) override;
 
     void ResetButton();  // opens the panel
     void YesButton();    // deletes every save file, then closes the panel
     void NoButton();     // closes the panel
+    EQ_OPERATIONS(ResetGameUI, ResetButton, YesButton, NoButton)
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 
 #include "engine/ClassValues.h"
 #include "engine/Fields.h"
+#include "engine/SceneRules.h"
 
 namespace eng {
 
@@ -25,6 +26,8 @@ struct ClassInfo {
     std::function<void*(Component*)> fieldsOf;
     // Records: makes one, owned through the deleter.
     std::function<std::shared_ptr<void>()> createRecord;
+    // What a component of the class requires of its scene (see SceneRules.h).
+    ClassRules rules;
 
     const FieldInfo* field(std::string_view fieldName) const;
     bool isRecord() const { return static_cast<bool>(createRecord); }
@@ -44,6 +47,10 @@ public:
         T::describeFields(list);
         info.createComponent = [] { return std::unique_ptr<Component>(new T()); };
         info.fieldsOf = [](Component* c) -> void* { return static_cast<T*>(c); };
+        if constexpr (requires(Rules<T>& r) { T::describeRules(r); }) {
+            Rules<T> rules(info.name, info.rules);
+            T::describeRules(rules);
+        }
         if constexpr (requires { T::describeClassValues(ClassValues::instance()); })
             T::describeClassValues(ClassValues::instance());
         add(std::move(info));
@@ -63,6 +70,8 @@ public:
     const ClassInfo* find(std::string_view name) const;
     const ClassInfo* find(std::type_index type) const;
     std::vector<std::string> names() const;
+    // The classes that serve a tag: an object with that tag needs one of them.
+    std::vector<const ClassInfo*> servingTag(std::string_view tag) const;
 
 private:
     ClassRegistry();

@@ -19,7 +19,9 @@
 // Every problem is reported with the file, the object path and the field,
 // "content/scenes/House.json: /Kitchen/Drawer: Door.roomChangeName: expected a
 // string, found an integer", and the load goes on without the bad value, the
-// unknown component or the object that could not be read.
+// unknown component or the object that could not be read. Once built, the
+// objects are held to their classes' rules (SceneRules.h): a tag without its
+// class, a required field left unset, a name no table knows.
 #include <map>
 #include <memory>
 #include <string>
@@ -89,6 +91,8 @@ private:
     void createComponent(SceneObject& object, const ComponentNode& component);
     SceneObject* resolve(SceneObject* holder, std::string_view path) const;
     void buildDormant(World& world);
+    // Reports every rule of a class the built objects break (see SceneRules.h).
+    void checkRules();
 
     RecordStore& records_;
     ContentReport report_;
