@@ -52,7 +52,7 @@ void SliderButton::onEnable() {
 }
 
 void SliderButton::onTapDown() {
-    if (auto* audio = AudioManager::audioManagerInstance.get()) audio->Play("Light Button");
+    playSound("Light Button");
     if (!sliderBar) return;
     CheckPosition();
     if (sliderButton == 2 && xCurrent > -kEndTest) IncreaseAudio();

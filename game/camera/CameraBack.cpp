@@ -15,7 +15,7 @@ constexpr float kMoveSeconds = 1;
 }
 
 void CameraBack::onTapReleased() {
-    if (auto* audio = AudioManager::audioManagerInstance.get()) audio->Play("Pickup Item");
+    playSound("Pickup Item");
     startRoutine(CameraBackMove());
 }
 

@@ -13,7 +13,7 @@ void DoorOpen::onTapDown() { startRoutine(OpenDoor()); }
 eng::Routine DoorOpen::OpenDoor() {
     // 1. Once only: the door stops taking taps, and swings open.
     if (auto* own = object().get<eng::Collider>()) own->enabled = false;
-    if (auto* audio = AudioManager::audioManagerInstance.get()) audio->Play("Door Open");
+    playSound("Door Open");
     eng::Vec3 open{static_cast<float>(rotationX), static_cast<float>(rotationY), static_cast<float>(rotationZ)};
     eng::tween::localRotate(object(), open, 2);
     co_await eng::Wait(2);

@@ -34,7 +34,7 @@ eng::Routine HandleOpen::LockOpen() {
     co_await eng::Wait(1);
 
     // 5. The door swings open.
-    if (auto* audio = AudioManager::audioManagerInstance.get()) audio->Play("Door Open");
+    playSound("Door Open");
     if (auto* leaf = required(Door, *this, "HandleOpen.Door")) eng::tween::localRotate(*leaf, {0, 0, 30}, 2);
     co_await eng::Wait(1);
 

@@ -9,6 +9,7 @@
 #include "engine/Physics.h"
 #include "engine/Rendering.h"
 #include "engine/SceneObject.h"
+#include "engine/SceneRules.h"
 #include "engine/World.h"
 #include "game/camera/CameraPositions.h"
 #include "game/camera/CameraRotation.h"
@@ -43,7 +44,7 @@ template <typename T>
 T* required(eng::SceneObject& target, const char* what, const char* className) {
     T* behaviour = target.get<T>();
     if (!behaviour)
-        eng::log::error(target.path() + " is " + what + " but carries no " + className);
+        eng::log::error(eng::lacks(target, std::string("a ") + className, std::string("it is ") + what + ": add one"));
     return behaviour;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/SceneObject.h"
 #include "game/audio/AudioManager.h"
 #include "game/interaction/PlayerController.h"
+#include "game/camera/Required.h"
 #include "game/inventory/Inventory.h"
 #include "game/inventory/SolutionItem.h"
 #include "game/story/Dialogue.h"
@@ -28,9 +29,9 @@ void ItemPickup::describeRules(eng::Rules<ItemPickup>& rules) {
 }
 
 void ItemPickup::Pickup() {
-    if (auto* audio = AudioManager::audioManagerInstance.get()) audio->Play("Pickup Item");
+    playSound("Pickup Item");
     if (!item) {
-        eng::log::error("ItemPickup on \"" + object().path() + "\" names no item");
+        reportUnset(*this, "ItemPickup.item");
         return;
     }
     auto* inventory = Inventory::instance.get();

@@ -10,6 +10,7 @@
 #include "engine/World.h"
 #include "game/audio/AudioManager.h"
 #include "game/camera/CameraRotation.h"
+#include "game/camera/Required.h"
 #include "game/camera/SolutionChemical.h"
 #include "game/interaction/PlayerController.h"
 #include "game/inventory/DropAnimation.h"
@@ -23,10 +24,6 @@ namespace {
 
 // Which of the target's objects a one-step drop touches.
 enum : unsigned { kTarget = 1, kObject1 = 2, kObject2 = 4, kObject3 = 8 };
-
-void sound(std::string_view name) {
-    if (auto* audio = AudioManager::audioManagerInstance.get()) audio->Play(name);
-}
 
 void comeBack() {
     if (auto* chemical = SolutionChemical::solutionChemicalInstance.get()) chemical->ComeBack();
@@ -146,7 +143,7 @@ eng::Routine SolutionItem::Dropping() {
     // 1. Clear the slot highlights.
     if (auto* reset = UIColorReset::uiColorResetInstance.get()) reset->ResetColor();
     if (!item) {
-        eng::log::error("SolutionItem on \"" + object().path() + "\" names no item");
+        reportUnset(*this, "SolutionItem.item");
         co_return;
     }
     // 2. The item leaves the inventory, whatever its effect.
@@ -164,7 +161,7 @@ void SolutionItem::play(const OneStep& step) {
         if (mask & kObject2) fn(object2, "object2");
         if (mask & kObject3) fn(object3, "object3");
     };
-    if (!step.sound.empty()) sound(step.sound);
+    if (!step.sound.empty()) playSound(step.sound);
     each(step.turned, [&](auto& ref, const char* field) { turn(ref, field, step.angles, 2); });
     each(step.show, [&](auto& ref, const char* field) { setActive(ref, field, true); });
     each(step.hide, [&](auto& ref, const char* field) { setActive(ref, field, false); });
@@ -175,7 +172,7 @@ void SolutionItem::play(const OneStep& step) {
 
 eng::Routine SolutionItem::PlacePiece() {
     // 1. The piece shows on the board.
-    sound("Right Answer");
+    playSound("Right Answer");
     setActive(object1, "object1", true);
     setCollider(&object(), "the target", false);
     const int placed = ++piecesCount;
@@ -193,7 +190,7 @@ eng::Routine SolutionItem::PlaceBook() {
     if (auto* model = object().get<eng::Renderer>()) model->enabled = false;
     co_await eng::Wait(1);
     // 2. It slides into the shelf.
-    sound("BookInShelf");
+    playSound("BookInShelf");
     slide(object1, "object1", transform().localPosition(), 2);
     const int placed = ++booksCount;
     co_await eng::Wait(2.1f);
@@ -203,7 +200,7 @@ eng::Routine SolutionItem::PlaceBook() {
     co_await eng::Wait(1);
     // 4. The paper slides out.
     setActive(object2, "object2", true);
-    sound("Paper Slide");
+    playSound("Paper Slide");
     slide(object2, "object2", {1.0289723f, 3.10526f, 0.449f}, 2);
     co_await eng::Wait(2);
     // 5. And is replaced by what it hid.
@@ -213,12 +210,12 @@ eng::Routine SolutionItem::PlaceBook() {
 
 eng::Routine SolutionItem::ScanBarcode() {
     // 1.
-    sound("Electricity");
+    playSound("Electricity");
     setActive(object1, "object1", true);
     setCollider(pick(object2, "object2"), "object2", false);
     co_await eng::Wait(0.5f);
     // 2.
-    sound("Digital Button 3");
+    playSound("Digital Button 3");
 }
 
 eng::Routine SolutionItem::LiftWithCrowbar() {
@@ -230,7 +227,7 @@ eng::Routine SolutionItem::LiftWithCrowbar() {
     turn(object1, "object1", {0, 0, -14.7f}, 1);
     co_await eng::Wait(1);
     // 3.
-    sound("Elevator");
+    playSound("Elevator");
     slide(object1, "object1", {-0.23497725f, 0.202f, 0.271f}, 2.5f);
     slide(object2, "object2", {-1.15f, -2.263f, 0}, 2.5f);
     setCollider(pick(object3, "object3"), "object3", true);
@@ -247,7 +244,7 @@ eng::Routine SolutionItem::ScanBag() {
     setActive(object1, "object1", true);
     co_await eng::Wait(1);
     // 2.
-    sound("Bag Scan");
+    playSound("Bag Scan");
     slideZ(object1, "object1", 0.1f, 3);
     co_await eng::Wait(3);
     // 3.
@@ -263,7 +260,7 @@ eng::Routine SolutionItem::SwipeKeycard() {
     setActive(object1, "object1", true);
     co_await eng::Wait(1);
     // 2.
-    sound("Card Swipe");
+    playSound("Card Swipe");
     slideZ(object1, "object1", -0.39f, 1);
     co_await eng::Wait(2);
     // 3. The camera's return also releases the turn lock.
@@ -278,7 +275,7 @@ eng::Routine SolutionItem::SwipeKeycard() {
 
 eng::Routine SolutionItem::FillGoggle() {
     // 1.
-    sound("Water Inside");
+    playSound("Water Inside");
     co_await eng::Wait(2);
     // 2.
     setActive(object1, "object1", false);
@@ -291,7 +288,7 @@ eng::Routine SolutionItem::InsertCassette() {
     setActive(object1, "object1", true);
     co_await eng::Wait(1);
     // 2.
-    sound("Cassette Insert");
+    playSound("Cassette Insert");
     slide(object1, "object1", {0, -0.033604622f, 0.007969856f}, 1);
     co_await eng::Wait(1);
     // 3.
@@ -314,16 +311,16 @@ eng::Routine SolutionItem::HammerOpen() {
     co_await eng::Wait(0.3f);
     // 3.-6. Two blows, each struck and raised again.
     for (int blow = 0; blow < 2; ++blow) {
-        sound("Hammer");
+        playSound("Hammer");
         turn(object1, "object1", kStruck, 0.6f);
         co_await eng::Wait(0.6f);
         turn(object1, "object1", kRaised, 0.6f);
         co_await eng::Wait(0.6f);
     }
     // 7. The third blow opens the door.
-    sound("Hammer");
+    playSound("Hammer");
     setActive(object1, "object1", false);
-    sound("Door Open");
+    playSound("Door Open");
     turn(object2, "object2", {0, 0, -30}, 2);
     setActive(object3, "object3", true);
     object().setActive(false);
@@ -336,10 +333,10 @@ eng::Routine SolutionItem::ReadFingerprint() {
     showDialogue(30);
     co_await eng::Wait(1);
     // 2.
-    sound("Fingerprint");
+    playSound("Fingerprint");
     co_await eng::Wait(2);
     // 3.
-    sound("Door Open");
+    playSound("Door Open");
     turn(object2, "object2", {0, 0, 30}, 2);
     co_await eng::Wait(2);
     // 4.
@@ -350,14 +347,14 @@ eng::Routine SolutionItem::PourMainFlask() {
     // 1.
     PlayerController::playerClickOn = false;
     CameraRotation::cameraRotationOn = 1;
-    sound("Water Pour");
+    playSound("Water Pour");
     setCollider(&object(), "the target", false);
     setActive(object1, "object1", true);
     setActive(object2, "object2", false);
     co_await eng::Wait(4);
     // 2. The camera's return also releases the turn lock.
     setActive(object1, "object1", false);
-    sound("Door Open");
+    playSound("Door Open");
     turn(object3, "object3", {0, 0, -30}, 2);
     comeBack();
     co_await eng::Wait(1);
@@ -367,8 +364,7 @@ eng::Routine SolutionItem::PourMainFlask() {
 }
 
 eng::SceneObject* SolutionItem::pick(const eng::Ref<eng::SceneObject>& ref, const char* field) const {
-    if (!ref) eng::log::error("SolutionItem on \"" + object().path() + "\": " + field + " is not set");
-    return ref.get();
+    return required(ref, *this, std::string("SolutionItem.") + field);
 }
 
 void SolutionItem::setActive(const eng::Ref<eng::SceneObject>& ref, const char* field, bool active) const {

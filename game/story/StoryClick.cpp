@@ -6,7 +6,7 @@
 namespace game {
 
 void StoryClick::NextPage() {
-    if (auto* audio = AudioManager::audioManagerInstance.get()) audio->Play("Pickup Item");
+    playSound("Pickup Item");
     object().setActive(false);
 }
 
