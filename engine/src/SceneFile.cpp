@@ -84,10 +84,10 @@ private:
     RecordStore& records_;
 };
 
-// "a Door", "a SquareLockButton or a Lock16Numbers".
+// "a Door", "a Lock16Numbers or a SquareLockButton".
 std::string anyOf(const std::vector<const ClassInfo*>& classes) {
     std::string out;
-    for (const ClassInfo* info : classes) out.append(out.empty() ? "a " : " or a ").append(info->name);
+    for (const ClassInfo* info : classes) out.append(out.empty() ? "" : " or ").append(aClass(info->name));
     return out;
 }
 

@@ -15,6 +15,11 @@ std::string lacks(const SceneObject& object, std::string_view what, std::string_
     return lacks(object.path(), what, remedy);
 }
 
+std::string aClass(std::string_view className) {
+    const bool vowel = !className.empty() && std::string_view("AEIOU").find(className.front()) != std::string_view::npos;
+    return (vowel ? "an " : "a ") + std::string(className);
+}
+
 namespace {
 
 std::size_t editDistance(std::string_view a, std::string_view b) {

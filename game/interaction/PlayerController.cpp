@@ -44,7 +44,7 @@ template <typename T>
 T* required(eng::SceneObject& target, const char* what, const char* className) {
     T* behaviour = target.get<T>();
     if (!behaviour)
-        eng::log::error(eng::lacks(target, std::string("a ") + className, std::string("it is ") + what + ": add one"));
+        eng::log::error(eng::lacks(target, eng::aClass(className), std::string("it is ") + what + ": add one"));
     return behaviour;
 }
 

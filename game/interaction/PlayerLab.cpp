@@ -43,12 +43,12 @@ void PlayerLab::dispatch() {
     if (target.compareTag("Pickup Item")) {  // 1.3
         eng::log::info("Picking Up Object");
         if (auto* pickup = target.get<ItemPickup>()) pickup->Pickup();
-        else eng::log::error(eng::lacks(target, "an ItemPickup", "it is tagged \"Pickup Item\": add one"));
+        else eng::log::error(eng::lacks(target, eng::aClass("ItemPickup"), "it is tagged \"Pickup Item\": add one"));
     }
     if (target.compareTag("Door")) {  // 1.4
         eng::log::info("we hit door");
         if (auto* door = target.get<Door>()) door->ChangeRoom();
-        else eng::log::error(eng::lacks(target, "a Door", "it is tagged \"Door\": add one"));
+        else eng::log::error(eng::lacks(target, eng::aClass("Door"), "it is tagged \"Door\": add one"));
     }
     if (target.name() == "Side Table Out") eng::log::info("In side table");  // 1.5
 }

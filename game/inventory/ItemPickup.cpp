@@ -23,7 +23,7 @@ void ItemPickup::describeRules(eng::Rules<ItemPickup>& rules) {
             out.push_back(self.object().path() + ": ItemPickup.item: the item's solName \"" + solName +
                           "\" names no object of this scene; name its target so, or fix the solName");
         else if (!target->get<SolutionItem>())
-            out.push_back(eng::lacks(*target, "a SolutionItem",
+            out.push_back(eng::lacks(*target, eng::aClass("SolutionItem"),
                                      "the item \"" + self.item->name + "\" is used on it; add one"));
     });
 }

@@ -39,6 +39,9 @@ class SceneObject;
 std::string lacks(const SceneObject& object, std::string_view what, std::string_view remedy);
 std::string lacks(std::string_view objectPath, std::string_view what, std::string_view remedy);
 
+// "a Door", "an ItemPickup": a class name with its article, for lacks().
+std::string aClass(std::string_view className);
+
 // The candidate closest to a misspelt name (a letter or two off), or empty.
 std::string closestName(std::string_view name, const std::vector<std::string>& candidates);
 

@@ -261,8 +261,8 @@ TEST_F(Interaction, ATaggedObjectWithoutItsBehaviourIsNamedAndTheTapDoesNothingM
     line("tap \"Loose Handle\"");
     line("tap \"Painted Door\"");
     EXPECT_TRUE(eng::log::contains(
-        "/Loose Handle is tagged \"Pickup Item\" but carries no ItemPickup", eng::LogLevel::Error));
-    EXPECT_TRUE(eng::log::contains("/Painted Door is tagged \"Door\" but carries no Door",
+        "/Loose Handle: lacks an ItemPickup; it is tagged \"Pickup Item\": add one", eng::LogLevel::Error));
+    EXPECT_TRUE(eng::log::contains("/Painted Door: lacks a Door; it is tagged \"Door\": add one",
                                    eng::LogLevel::Error));
     EXPECT_EQ(PlayerController::hitName, "Painted Door");
 }
