@@ -369,7 +369,7 @@ void SceneFile::checkRules() {
             const std::vector<const ClassInfo*> serving = registry.servingTag(object.tag());
             const auto serves = [&](const auto& c) {
                 return std::any_of(serving.begin(), serving.end(),
-                                   [&](const ClassInfo* info) { return info->type == typeid(*c); });
+                                   [&](const ClassInfo* info) { return info->isA(*c); });
             };
             if (!serving.empty() && std::none_of(object.components().begin(), object.components().end(), serves))
                 problems.push_back(lacks(object, anyOf(serving),

@@ -10,15 +10,15 @@
 namespace game {
 
 void AudioManager::setUp() {
-    // 1. The first manager of the run keeps the catalogue; a later one goes quietly.
+    // The first manager of the run keeps the catalogue; a later one goes quietly.
     if (audioManagerInstance.exists()) {
         world().destroy(object());
         return;
     }
-    // 2. Register and live across scene loads.
+    // Register and live across scene loads.
     audioManagerInstance.claim(*this);
     world().keepAcrossLoads(object());
-    // 3. One source per sound, routed to the effects group.
+    // One source per sound, routed to the effects group.
     for (Sound& s : sounds) {
         auto& source = object().add<eng::AudioSource>();
         source.clip = s.clip;

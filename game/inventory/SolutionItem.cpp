@@ -140,15 +140,15 @@ void SolutionItem::describeRules(eng::Rules<SolutionItem>& rules) {
 void SolutionItem::Drop() { startRoutine(Dropping()); }
 
 eng::Routine SolutionItem::Dropping() {
-    // 1. Clear the slot highlights.
+    // Clear the slot highlights.
     if (auto* reset = UIColorReset::uiColorResetInstance.get()) reset->ResetColor();
     if (!item) {
         reportUnset(*this, "SolutionItem.item");
         co_return;
     }
-    // 2. The item leaves the inventory, whatever its effect.
+    // The item leaves the inventory, whatever its effect.
     if (auto* inventory = Inventory::instance.get()) inventory->Remove(item);
-    // 3. Its solution name chooses the effect; an unknown name has none.
+    // Its solution name chooses the effect; an unknown name has none.
     if (const OneStep* step = findOneStep(item->solName))
         play(*step);
     else if (Sequence run = findSequence(item->solName))
@@ -171,13 +171,13 @@ void SolutionItem::play(const OneStep& step) {
 }
 
 eng::Routine SolutionItem::PlacePiece() {
-    // 1. The piece shows on the board.
+    // The piece shows on the board.
     playSound("Right Answer");
     setActive(object1, "object1", true);
     setCollider(&object(), "the target", false);
     const int placed = ++piecesCount;
     co_await eng::Wait(0.1f);
-    // 2. The fourth piece opens the board, once, however close the drops came.
+    // The fourth piece opens the board, once, however close the drops came.
     if (placed != 4) co_return;
     retireDialogueTrigger(4);
     turn(object2, "object2", {130, 0, 0}, 2);
@@ -185,88 +185,88 @@ eng::Routine SolutionItem::PlacePiece() {
 }
 
 eng::Routine SolutionItem::PlaceBook() {
-    // 1. The book appears; the target's own model goes, its collider stays.
+    // The book appears; the target's own model goes, its collider stays.
     setActive(object1, "object1", true);
     if (auto* model = object().get<eng::Renderer>()) model->enabled = false;
     co_await eng::Wait(1);
-    // 2. It slides into the shelf.
+    // It slides into the shelf.
     playSound("BookInShelf");
     slide(object1, "object1", transform().localPosition(), 2);
     const int placed = ++booksCount;
     co_await eng::Wait(2.1f);
-    // 3. The eighth book, once, however close the drops came: the camera comes back.
+    // The eighth book, once, however close the drops came: the camera comes back.
     if (placed != 8) co_return;
     comeBack();
     co_await eng::Wait(1);
-    // 4. The paper slides out.
+    // The paper slides out.
     setActive(object2, "object2", true);
     playSound("Paper Slide");
     slide(object2, "object2", {1.0289723f, 3.10526f, 0.449f}, 2);
     co_await eng::Wait(2);
-    // 5. And is replaced by what it hid.
+    // And is replaced by what it hid.
     setActive(object2, "object2", false);
     setActive(object3, "object3", true);
 }
 
 eng::Routine SolutionItem::ScanBarcode() {
-    // 1.
+    // The reader scans the code and takes no second one.
     playSound("Electricity");
     setActive(object1, "object1", true);
     setCollider(pick(object2, "object2"), "object2", false);
     co_await eng::Wait(0.5f);
-    // 2.
+    // Its second beep.
     playSound("Digital Button 3");
 }
 
 eng::Routine SolutionItem::LiftWithCrowbar() {
-    // 1.
+    // The crowbar appears, with input held.
     PlayerController::playerClickOn = false;
     setActive(object1, "object1", true);
     co_await eng::Wait(1);
-    // 2.
+    // It tips under the lid.
     turn(object1, "object1", {0, 0, -14.7f}, 1);
     co_await eng::Wait(1);
-    // 3.
+    // The lid lifts and slides away; what it covered can be tapped.
     playSound("Elevator");
     slide(object1, "object1", {-0.23497725f, 0.202f, 0.271f}, 2.5f);
     slide(object2, "object2", {-1.15f, -2.263f, 0}, 2.5f);
     setCollider(pick(object3, "object3"), "object3", true);
     co_await eng::Wait(2.5f);
-    // 4.
+    // Input back; the crowbar and the target go.
     PlayerController::playerClickOn = true;
     setActive(object1, "object1", false);
     object().setActive(false);
 }
 
 eng::Routine SolutionItem::ScanBag() {
-    // 1.
+    // The bag appears, with input held.
     PlayerController::playerClickOn = false;
     setActive(object1, "object1", true);
     co_await eng::Wait(1);
-    // 2.
+    // It rides through the scanner.
     playSound("Bag Scan");
     slideZ(object1, "object1", 0.1f, 3);
     co_await eng::Wait(3);
-    // 3.
+    // What it held shows; the scanner takes no second bag.
     setActive(object2, "object2", true);
     setCollider(&object(), "the target", false);
     PlayerController::playerClickOn = true;
 }
 
 eng::Routine SolutionItem::SwipeKeycard() {
-    // 1.
+    // The card appears, with input and the room turn held.
     PlayerController::playerClickOn = false;
     CameraRotation::cameraRotationOn = 1;
     setActive(object1, "object1", true);
     co_await eng::Wait(1);
-    // 2.
+    // It swipes through the reader.
     playSound("Card Swipe");
     slideZ(object1, "object1", -0.39f, 1);
     co_await eng::Wait(2);
-    // 3. The camera's return also releases the turn lock.
+    // The camera's return also releases the turn lock.
     comeBack();
     co_await eng::Wait(1);
-    // 4.
+    // Card and reader go, the way on can be tapped, input back.
     setActive(object1, "object1", false);
     setActive(object2, "object2", false);
     setCollider(pick(object3, "object3"), "object3", true);
@@ -274,27 +274,27 @@ eng::Routine SolutionItem::SwipeKeycard() {
 }
 
 eng::Routine SolutionItem::FillGoggle() {
-    // 1.
+    // The goggle fills.
     playSound("Water Inside");
     co_await eng::Wait(2);
-    // 2.
+    // The empty goggle gives way to the full one; the next part can be tapped.
     setActive(object1, "object1", false);
     setActive(object2, "object2", true);
     setCollider(pick(object3, "object3"), "object3", true);
 }
 
 eng::Routine SolutionItem::InsertCassette() {
-    // 1.
+    // The cassette appears.
     setActive(object1, "object1", true);
     co_await eng::Wait(1);
-    // 2.
+    // It slides into the player.
     playSound("Cassette Insert");
     slide(object1, "object1", {0, -0.033604622f, 0.007969856f}, 1);
     co_await eng::Wait(1);
-    // 3.
+    // The lid closes.
     turn(object2, "object2", {60, 0, 0}, 1);
     co_await eng::Wait(1);
-    // 4.
+    // The player speaks, and the visible cassette is swapped.
     showDialogue(45);
     setActive(object3, "object3", true);
     object().setActive(false);
@@ -303,13 +303,13 @@ eng::Routine SolutionItem::InsertCassette() {
 
 eng::Routine SolutionItem::HammerOpen() {
     constexpr eng::Vec3 kRaised{19, 0, 90}, kStruck{-19, 0, 90};
-    // 1. The hammer appears.
+    // The hammer appears.
     setActive(object1, "object1", true);
     co_await eng::Wait(1);
-    // 2. It is raised.
+    // It is raised.
     turn(object1, "object1", kRaised, 0.3f);
     co_await eng::Wait(0.3f);
-    // 3.-6. Two blows, each struck and raised again.
+    // Two blows, each struck and raised again.
     for (int blow = 0; blow < 2; ++blow) {
         playSound("Hammer");
         turn(object1, "object1", kStruck, 0.6f);
@@ -317,7 +317,7 @@ eng::Routine SolutionItem::HammerOpen() {
         turn(object1, "object1", kRaised, 0.6f);
         co_await eng::Wait(0.6f);
     }
-    // 7. The third blow opens the door.
+    // The third blow opens the door.
     playSound("Hammer");
     setActive(object1, "object1", false);
     playSound("Door Open");
@@ -327,24 +327,24 @@ eng::Routine SolutionItem::HammerOpen() {
 }
 
 eng::Routine SolutionItem::ReadFingerprint() {
-    // 1.
+    // The finger goes on the reader, which takes no second one.
     setActive(object1, "object1", true);
     setCollider(&object(), "the target", false);
     showDialogue(30);
     co_await eng::Wait(1);
-    // 2.
+    // It reads.
     playSound("Fingerprint");
     co_await eng::Wait(2);
-    // 3.
+    // The door swings open.
     playSound("Door Open");
     turn(object2, "object2", {0, 0, 30}, 2);
     co_await eng::Wait(2);
-    // 4.
+    // The way on.
     setActive(object3, "object3", true);
 }
 
 eng::Routine SolutionItem::PourMainFlask() {
-    // 1.
+    // The flask pours, with input and the room turn held.
     PlayerController::playerClickOn = false;
     CameraRotation::cameraRotationOn = 1;
     playSound("Water Pour");
@@ -352,13 +352,13 @@ eng::Routine SolutionItem::PourMainFlask() {
     setActive(object1, "object1", true);
     setActive(object2, "object2", false);
     co_await eng::Wait(4);
-    // 2. The camera's return also releases the turn lock.
+    // The camera's return also releases the turn lock.
     setActive(object1, "object1", false);
     playSound("Door Open");
     turn(object3, "object3", {0, 0, -30}, 2);
     comeBack();
     co_await eng::Wait(1);
-    // 3.
+    // Input back; the door can be tapped.
     PlayerController::playerClickOn = true;
     setCollider(pick(object3, "object3"), "object3", true);
 }
