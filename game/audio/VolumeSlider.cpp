@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "game/camera/Required.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ void refresh(eng::Behaviour& owner, std::string_view parameter, eng::Slider* sli
              float& current) {
     if (auto v = owner.world().audio().getFloat(parameter)) current = *v;
     if (!slider) {
-        eng::log::error("VolumeSlider on '" + owner.object().path() + "' has no " + field);
+        reportUnset(owner, std::string("VolumeSlider.") + field);
         return;
     }
     slider->setValue(current);

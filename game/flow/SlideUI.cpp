@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Tween.h"
+#include "game/camera/Required.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ void SlideUI::SlideIn() { moveTo(kIn, 0); }
 
 void SlideUI::moveTo(eng::Vec2 goal, int side) {
     if (eng::UiRect* panel = UITransform.get()) eng::tween::anchoredPosition(*panel, goal, kSlideTime);
-    else eng::log::error("SlideUI on " + object().path() + " has no UITransform to slide");
+    else reportUnset(*this, "SlideUI.UITransform");
     x = side;
 }
 

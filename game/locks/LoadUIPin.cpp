@@ -1,6 +1,7 @@
 #include "game/locks/LoadUIPin.h"
 
 #include "engine/Log.h"
+#include "game/camera/Required.h"
 
 namespace game {
 
@@ -9,7 +10,7 @@ void LoadUIPin::update() {
     firstDigit = false;
     object().setActive(false);
     if (puzzleImage) puzzleImage->setActive(true);
-    else eng::log::error("LoadUIPin on '" + object().path() + "' has no puzzleImage to show");
+    else reportUnset(*this, "LoadUIPin.puzzleImage");
 }
 
 void LoadUIPin::LoadImage1() { loadImage(uiObjectNumber1, "uiObjectNumber1", i, pinDigit1, firstDigit); }

@@ -2,9 +2,9 @@
 // The operations a behaviour offers to interface widgets (a button's or
 // slider's binding in a scene file), declared once beside the class:
 //
-//     void ExitButton();
-//     void SetSoundVolume(float volume);   // a slider's new value
-//     EQ_OPERATIONS(Exit, ExitButton, SetSoundVolume)
+//     void SetMusicVolume(float volume);   // a slider's new value
+//     void GetMusicVolume();
+//     EQ_OPERATIONS(VolumeSlider, SetMusicVolume, GetMusicVolume)
 //
 // An operation takes nothing, or the slider's value (0 from a button). The
 // scene check refuses a binding to a name no behaviour on its target declares.
