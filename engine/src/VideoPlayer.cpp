@@ -1,0 +1,52 @@
+#include "engine/VideoPlayer.h"
+
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/Rendering.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+
+namespace eng {
+
+void VideoPlayer::attached() { world().rendering().add(*this); }
+void VideoPlayer::detached() { world().rendering().remove(*this); }
+
+void VideoPlayer::start() {
+    if (playOnStart && clip) play();
+}
+
+void VideoPlayer::play() {
+    if (!clip) {
+        log::error("VideoPlayer on " + object().path() + " has no clip to play: set VideoPlayer.clip");
+        return;
+    }
+    time_ = 0;
+    playing_ = true;
+}
+
+void VideoPlayer::stop() { playing_ = false; }
+
+void VideoPlayer::update() {
+    if (!playing_ || !clip) return;
+    time_ += world().time().deltaTime;
+    const float length = clip->duration();
+    if (time_ < length) return;
+    if (loop) {
+        time_ = std::fmod(time_, length);
+        return;
+    }
+    // Held on the last frame, then told: a listener may play again at once.
+    time_ = length;
+    playing_ = false;
+    const auto calls = endCalls_;
+    for (const auto& call : calls) call();
+}
+
+bool VideoPlayer::invoke(std::string_view operation, float value) {
+    if (operation == "Play") return play(), true;
+    if (operation == "Stop") return stop(), true;
+    return Behaviour::invoke(operation, value);
+}
+
+}  // namespace eng
