@@ -5,11 +5,10 @@
 // Parts: a renderer draws each part of its shape with its own material (the
 // material of that index; a part with no material of its own takes the first):
 //   Box, RoundedBox          0 every side but the front, 1 the front (a screen in its frame)
-//   Cylinder, Cone, Capsule,
-//   Lathe                    0 the side, 1 the caps
+//   Cylinder, Cone, Lathe    0 the side, 1 the caps (a lathe ending on its axis has none)
 //   Extrude                  0 the outline's faces, 1 its edge
 //   Quad, Plane              one column each, left to right (a display of four symbols)
-//   Sphere, Torus            one part
+//   Sphere, Torus, Capsule   one part
 #include <array>
 #include <string>
 #include <vector>

@@ -376,10 +376,11 @@ int FrameRenderer::cellsFor(const Renderer& r, Vec3 extent, bool perVertex) {
 }
 
 const FrameRenderer::Mesh& FrameRenderer::meshFor(const Renderer& r, int cells) {
-    const std::string key = PrimitiveMesh::key(r, cells);
+    const ShapeRecipe recipe = ShapeRecipe::of(r);
+    const std::string key = PrimitiveMesh::key(recipe, cells);
     auto it = meshes_.find(key);
     if (it != meshes_.end()) return it->second;
-    const PrimitiveMesh built = PrimitiveMesh::build(r, cells);
+    const PrimitiveMesh built = PrimitiveMesh::build(recipe, cells);
     Mesh& m = meshes_[key];
     glGenBuffers(1, &m.vertices);
     glBindBuffer(GL_ARRAY_BUFFER, m.vertices);

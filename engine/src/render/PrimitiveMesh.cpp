@@ -96,8 +96,8 @@ PrimitiveMesh sphere() {
     return mesh;
 }
 
-// A (radius, height) profile turned about y: the side, then the caps where
-// the profile starts or ends off the axis. Normals are smoothed along the
+// A (radius, height) profile turned about y: the side, then (a part of their
+// own) the caps where the profile starts or ends off the axis. Normals are smoothed along the
 // profile, so a vase curves and a cylinder's side stays round.
 PrimitiveMesh lathe(const std::vector<Vec2>& profile, float zScale = 1) {
     PrimitiveMesh mesh;
@@ -125,10 +125,11 @@ PrimitiveMesh lathe(const std::vector<Vec2>& profile, float zScale = 1) {
             triangle(mesh, a + 1, b + 1, b);
         }
     endPart(mesh);
-    beginPart(mesh);
+    // The caps, where the profile starts or ends off the axis.
     for (const int end : {0, points - 1}) {
         const Vec2 at = profile[static_cast<std::size_t>(end)];
-        if (at.x <= 1e-6f || points < 2) continue;
+        if (at.x <= 1e-3f || points < 2) continue;
+        if (mesh.parts.size() == 1) beginPart(mesh);
         const Vec3 n{0, end == 0 ? -1.0f : 1.0f, 0};
         const auto centre = static_cast<int>(mesh.vertices.size());
         mesh.vertices.push_back({{0, at.y, 0}, n, {0.5f, 0.5f}});
@@ -139,7 +140,7 @@ PrimitiveMesh lathe(const std::vector<Vec2>& profile, float zScale = 1) {
         }
         for (int seg = 0; seg < kRoundSegments; ++seg) triangle(mesh, centre, centre + seg + 1, centre + seg + 2);
     }
-    endPart(mesh);
+    if (mesh.parts.size() == 2) endPart(mesh);
     return mesh;
 }
 
@@ -298,7 +299,7 @@ PrimitiveMesh extrude(std::vector<Vec2> outline) {
 
 // What a Lathe or Extrude without a usable profile draws: the plain cylinder
 // or box, so a half-authored shape still shows where it is.
-bool usableProfile(const Renderer& r) { return r.profile.size() >= (r.shape == PrimitiveShape::Lathe ? 2u : 3u); }
+bool usableProfile(const ShapeRecipe& r) { return r.profile.size() >= (r.shape == PrimitiveShape::Lathe ? 2u : 3u); }
 
 }  // namespace
 
@@ -306,8 +307,12 @@ bool PrimitiveMesh::builtAtSize(PrimitiveShape shape) {
     return shape == PrimitiveShape::RoundedBox || shape == PrimitiveShape::Torus || shape == PrimitiveShape::Capsule;
 }
 
-PrimitiveMesh PrimitiveMesh::build(const Renderer& r, int cells) {
-    const int columns = std::max(1, static_cast<int>(r.materials.size()));
+ShapeRecipe ShapeRecipe::of(const Renderer& r) {
+    return {r.shape, r.size, r.profile, r.rounding, std::max(1, static_cast<int>(r.materials.size()))};
+}
+
+PrimitiveMesh PrimitiveMesh::build(const ShapeRecipe& r, int cells) {
+    const int columns = std::max(1, r.columns);
     switch (r.shape) {
         case PrimitiveShape::Box: return box(cells);
         case PrimitiveShape::Sphere: return sphere();
@@ -324,12 +329,12 @@ PrimitiveMesh PrimitiveMesh::build(const Renderer& r, int cells) {
     return {};
 }
 
-std::string PrimitiveMesh::key(const Renderer& r, int cells) {
+std::string PrimitiveMesh::key(const ShapeRecipe& r, int cells) {
     std::ostringstream k;
     k << static_cast<int>(r.shape) << '/' << cells;
     switch (r.shape) {
         case PrimitiveShape::Plane:
-        case PrimitiveShape::Quad: k << '/' << r.materials.size(); break;
+        case PrimitiveShape::Quad: k << '/' << r.columns; break;
         case PrimitiveShape::RoundedBox:
         case PrimitiveShape::Torus: k << '/' << r.rounding; [[fallthrough]];
         case PrimitiveShape::Capsule: k << '/' << r.size.x << ',' << r.size.y << ',' << r.size.z; break;

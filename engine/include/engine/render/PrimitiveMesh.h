@@ -36,6 +36,17 @@ struct MeshPart {
     std::uint32_t first = 0, count = 0;
 };
 
+// What a shape's mesh depends on: its renderer's shape fields, and for quads
+// and planes the number of materials (one column each).
+struct ShapeRecipe {
+    PrimitiveShape shape = PrimitiveShape::Box;
+    Vec3 size{1, 1, 1};
+    std::vector<Vec2> profile;
+    float rounding = 0.05f;
+    int columns = 1;
+    static ShapeRecipe of(const Renderer& renderer);
+};
+
 struct PrimitiveMesh {
     std::vector<MeshVertex> vertices;
     std::vector<std::uint16_t> indices;  // triangles
@@ -44,11 +55,11 @@ struct PrimitiveMesh {
     // The renderer's shape. Flat sides (of boxes, planes and quads) are a grid
     // of cells a side: where light is worked out at the vertices, a large wall
     // needs several for a lamp's pool of light to show on it.
-    static PrimitiveMesh build(const Renderer& renderer, int cells = 1);
+    static PrimitiveMesh build(const ShapeRecipe& recipe, int cells = 1);
     // Shapes built at the renderer's size rather than scaled to it.
     static bool builtAtSize(PrimitiveShape shape);
-    // Renderers whose meshes are the same have the same key.
-    static std::string key(const Renderer& renderer, int cells);
+    // Recipes whose meshes are the same have the same key.
+    static std::string key(const ShapeRecipe& recipe, int cells);
 };
 
 // Where a label lies on a shape of unit size: the centre of its front, the
