@@ -134,7 +134,13 @@ eng::Renderer& prop(eng::World& w, const char* name, eng::PrimitiveShape s, eng:
 }
 
 // A living room as the prop library builds one: about 150 shapes.
-void furnishLivingRoom(eng::World& w, eng::Clip& clip) {
+void furnishLivingRoom(eng::World& w) {
+    static eng::Clip clip = [] {
+        eng::Clip c;
+        c.frames = {"Logo", "Dialogue 49"};
+        c.frameRate = 2;
+        return c;
+    }();
     using S = eng::PrimitiveShape;
     using P = eng::SurfacePattern;
     eng::SceneObject& cam = w.create("Main Camera");
@@ -224,7 +230,10 @@ double peakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
-void BM_DrawBusyRoom(benchmark::State& state) {
+// Draws the furnished world's frame again and again at a quality level, the
+// world stepping between frames as in play (clips move on), and reports what
+// a frame took.
+void drawFrames(benchmark::State& state, void (*furnishWorld)(eng::World&), int quality) {
     desktop::SdlWindow window;
     std::string why;
     if (!window.open("bench", kWidth, kHeight, true, why)) {
@@ -233,44 +242,8 @@ void BM_DrawBusyRoom(benchmark::State& state) {
     }
     eng::World world;
     world.input().setScreen(kWidth, kHeight, 160);
-    furnish(world);
-    world.step(eng::Time::kFixedStep);
-    eng::render::FrameRenderer renderer;
-    eng::render::OffscreenTarget target;
-    if (!renderer.start(kContent) || !target.bind(kWidth, kHeight)) {
-        state.SkipWithError("the renderer cannot start");
-        return;
-    }
-    renderer.draw(world);  // the driver compiles its shader variants on first use
-    glFinish();
-    for (auto _ : state) {
-        renderer.draw(world);
-        glFinish();  // the frame is done, not only handed to the driver
-    }
-    const auto& s = renderer.stats();
-    state.counters["draw_calls"] = s.drawCalls;
-    state.counters["shapes"] = s.shapes;
-    state.counters["labels"] = s.labels;
-    state.counters["ui_triangles"] = s.uiTriangles;
-    state.counters["peak_MB"] = peakMegabytes();
-}
-BENCHMARK(BM_DrawBusyRoom)->Unit(benchmark::kMillisecond);
-
-// The quality level is the argument.
-void BM_DrawFurnishedRoom(benchmark::State& state) {
-    desktop::SdlWindow window;
-    std::string why;
-    if (!window.open("bench", kWidth, kHeight, true, why)) {
-        state.SkipWithError(("no GL window (run under xvfb-run): " + why).c_str());
-        return;
-    }
-    eng::World world;
-    world.input().setScreen(kWidth, kHeight, 160);
-    world.rendering().setQualityLevel(static_cast<int>(state.range(0)));
-    eng::Clip clip;
-    clip.frames = {"Logo", "Dialogue 49"};
-    clip.frameRate = 2;
-    furnishLivingRoom(world, clip);
+    world.rendering().setQualityLevel(quality);
+    furnishWorld(world);
     world.step(eng::Time::kFixedStep);
     eng::render::FrameRenderer renderer;
     eng::render::OffscreenTarget target;
@@ -281,17 +254,25 @@ void BM_DrawFurnishedRoom(benchmark::State& state) {
     renderer.draw(world);  // shader variants compile, meshes and pictures are made on first use
     glFinish();
     for (auto _ : state) {
-        world.step(eng::Time::kFixedStep);  // the clip moves on, as it does in play
+        world.step(eng::Time::kFixedStep);
         renderer.draw(world);
-        glFinish();
+        glFinish();  // the frame is done, not only handed to the driver
     }
     const auto& s = renderer.stats();
     state.counters["draw_calls"] = s.drawCalls;
     state.counters["shapes"] = s.shapes;
+    state.counters["labels"] = s.labels;
     state.counters["shadows"] = s.shadows;
     state.counters["texture_passes"] = s.texturePasses;
+    state.counters["ui_triangles"] = s.uiTriangles;
     state.counters["peak_MB"] = peakMegabytes();
 }
+
+void BM_DrawBusyRoom(benchmark::State& state) { drawFrames(state, furnish, 5); }
+BENCHMARK(BM_DrawBusyRoom)->Unit(benchmark::kMillisecond);
+
+// The quality level is the argument.
+void BM_DrawFurnishedRoom(benchmark::State& state) { drawFrames(state, furnishLivingRoom, static_cast<int>(state.range(0))); }
 BENCHMARK(BM_DrawFurnishedRoom)->Arg(5)->Arg(4)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -433,15 +433,22 @@ void FrameRenderer::paintInto(OffscreenTarget& target, const Picture& picture, C
     uiVertices_.clear();
     painter_->paintPicture(picture, Rect{{0, 0}, {static_cast<float>(target.width()), static_cast<float>(target.height())}},
                            Color{}, uiVertices_);
-    if (uiVertices_.empty()) return;
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
     // Coverage builds up in alpha too, so a picture's clear parts stay clear.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlas_);
+    drawUiVertices({static_cast<float>(target.width()), static_cast<float>(target.height())});
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    ++stats_.texturePasses;
+}
+
+void FrameRenderer::drawUiVertices(Vec2 screen) {
+    if (uiVertices_.empty()) return;
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
     glUseProgram(ui_.id());
-    glUniform2f(ui_.uniform("uScreen"), static_cast<float>(target.width()), static_cast<float>(target.height()));
+    current_ = nullptr;
+    glUniform2f(ui_.uniform("uScreen"), screen.x, screen.y);
     glUniform1i(ui_.uniform("uAtlas"), 0);
     glBindBuffer(GL_ARRAY_BUFFER, uiBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertices_.size() * sizeof(UiVertex)), uiVertices_.data(),
@@ -452,9 +459,7 @@ void FrameRenderer::paintInto(OffscreenTarget& target, const Picture& picture, C
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, u)));
     glVertexAttribPointer(kUiColor, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, r)));
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uiVertices_.size()));
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     ++stats_.drawCalls;
-    ++stats_.texturePasses;
 }
 
 GLuint FrameRenderer::pictureTexture(const Picture& picture, const std::string& key, Vec2 pixels) {
@@ -736,23 +741,7 @@ void FrameRenderer::drawSoftDots(World& world, const std::vector<Drawable>& draw
 void FrameRenderer::drawInterface(World& world) {
     painter_->paint(world, uiVertices_);
     stats_.uiTriangles = static_cast<int>(uiVertices_.size() / 3);
-    if (uiVertices_.empty()) return;
-    const Vec2 screen = screenOf(world);
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glUseProgram(ui_.id());
-    glUniform2f(ui_.uniform("uScreen"), screen.x, screen.y);
-    glUniform1i(ui_.uniform("uAtlas"), 0);
-    glBindBuffer(GL_ARRAY_BUFFER, uiBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertices_.size() * sizeof(UiVertex)), uiVertices_.data(),
-                 GL_STREAM_DRAW);
-    boundMesh_ = nullptr;
-    constexpr GLsizei stride = sizeof(UiVertex);
-    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, u)));
-    glVertexAttribPointer(kUiColor, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, r)));
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uiVertices_.size()));
-    ++stats_.drawCalls;
+    drawUiVertices(screenOf(world));
 }
 
 void FrameRenderer::drawScene(World& world, CameraView view, const std::string* skipTexture) {

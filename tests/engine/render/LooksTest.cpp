@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Drawn.h"
+#include "engine/Camera.h"
 #include "engine/Light.h"
 #include "engine/ParticleEmitter.h"
 #include "engine/Renderer.h"
@@ -148,6 +149,24 @@ TEST_F(Looks, OneRenderTextureShowsOnEveryScreenThatNamesIt) {
         EXPECT_LT(pixel(screenOf(at + nearEdge)).r, 0.3f);
     }
     EXPECT_GE(renderer.stats().texturePasses, 1);
+    // A camera drawing into the texture instead: the monitors show what it
+    // sees (the glowing arrow), and the main view stays the main camera's.
+    object("Feed").setActive(false);
+    eng::SceneObject& spy = world().create("Spy Camera");
+    spy.transform().setLocalPosition(object("Arrow").transform().position() + eng::Vec3{0, 0, -5});
+    spy.setTag("MainCamera");
+    auto& camera = spy.add<eng::Camera>();
+    camera.orthographicSize = 0.3f;
+    camera.targetTexture = "Wall Feed";
+    world().step(eng::Time::kFixedStep);
+    EXPECT_NE(world().rendering().mainCamera(), &camera);
+    draw();
+    keepPicture("spy");
+    for (const eng::Vec3 at : {left, right}) {
+        const Rgb shown = pixel(screenOf(at));
+        EXPECT_GT(shown.r, 0.8f) << "the arrow's red fills the monitor";
+        EXPECT_LT(shown.g, 0.3f);
+    }
 }
 
 TEST_F(Looks, ABurstOfParticlesIsDrawnUntilItsLifetimeEnds) {

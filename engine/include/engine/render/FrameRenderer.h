@@ -159,6 +159,8 @@ private:
     void drawPart(const Drawable& d);
     void drawLabel(const Drawable& d);
     void drawSoftDots(World& world, const std::vector<Drawable>& drawables, const CameraView& view);
+    // Draws uiVertices_ over a target of that pixel size.
+    void drawUiVertices(Vec2 screen);
     void drawInterface(World& world);
 
     Font font_;
