@@ -135,8 +135,8 @@ eng::Renderer& prop(eng::World& w, const char* name, eng::PrimitiveShape s, eng:
 
 // A living room as the prop library builds one: about 150 shapes.
 void furnishLivingRoom(eng::World& w) {
-    static eng::Clip clip = [] {
-        eng::Clip c;
+    static eng::VideoClip clip = [] {
+        eng::VideoClip c;
         c.frames = {"Logo", "Dialogue 49"};
         c.frameRate = 2;
         return c;

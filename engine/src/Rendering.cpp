@@ -31,7 +31,7 @@ void registerRenderingClasses(ClassRegistry& registry) {
     registry.addComponent<Light>();
     registry.addComponent<VideoPlayer>();
     registry.addComponent<ParticleEmitter>();
-    registry.addRecord<Clip>();
+    registry.addRecord<VideoClip>();
 }
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Log.h"
+#include "engine/Renderer.h"
 #include "engine/Rendering.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -13,6 +14,9 @@ void VideoPlayer::attached() { world().rendering().add(*this); }
 void VideoPlayer::detached() { world().rendering().remove(*this); }
 
 void VideoPlayer::start() {
+    if (renderTexture.empty() && !object().get<Renderer>())
+        log::warning("VideoPlayer on " + object().path() +
+                     " has nothing to play on: add a Renderer to its object or set VideoPlayer.renderTexture");
     if (playOnStart && clip) play();
 }
 

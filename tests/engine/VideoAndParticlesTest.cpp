@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Clip.h"
+#include "engine/VideoClip.h"
 #include "engine/ParticleEmitter.h"
 #include "engine/RecordStore.h"
 #include "engine/VideoPlayer.h"
@@ -22,7 +22,7 @@ const std::filesystem::path kClips = std::filesystem::path(EQ_SOURCE_DIR) / "tes
 struct Clips : testing::Test {
     std::vector<std::string> messages;
     RecordStore records{ContentFolder(kClips), [this](const std::string& m) { messages.push_back(m); }};
-    Clip& clip(const char* id) { return *records.find<Clip>(id); }
+    VideoClip& clip(const char* id) { return *records.find<VideoClip>(id); }
 };
 
 void run(World& world, float seconds) {
@@ -32,7 +32,7 @@ void run(World& world, float seconds) {
 }  // namespace
 
 TEST_F(Clips, FramesFollowTheFrameRateAndHoldTheLastOne) {
-    const Clip& blink = clip("clips/Blink");
+    const VideoClip& blink = clip("videos/Blink");
     EXPECT_FLOAT_EQ(blink.duration(), 0.75f);
     for (auto [time, frame] : std::vector<std::pair<float, const char*>>{{0, "A"}, {0.24f, "A"}, {0.26f, "B"},
                                                                          {0.6f, "C"}, {5, "C"}, {-1, "A"}})
@@ -40,7 +40,7 @@ TEST_F(Clips, FramesFollowTheFrameRateAndHoldTheLastOne) {
 }
 
 TEST_F(Clips, ShapesMoveBetweenTheirKeysAndHoldOutsideThem) {
-    const Clip& grow = clip("clips/Grow");
+    const VideoClip& grow = clip("videos/Grow");
     EXPECT_FLOAT_EQ(grow.duration(), 1.5f) << "as long as its last key";
     EXPECT_EQ(grow.frameAt(0), nullptr);
     const ClipShapeAt before = grow.shapesAt(0)[0], middle = grow.shapesAt(1)[0], after = grow.shapesAt(9)[0];
@@ -53,26 +53,26 @@ TEST_F(Clips, ShapesMoveBetweenTheirKeysAndHoldOutsideThem) {
 }
 
 TEST_F(Clips, EachFaultNamesTheFileTheClipAndTheField) {
-    records.readFile("clips");
-    const std::string file = "clips/records/clips.json: ";
+    records.readFile("videos");
+    const std::string file = "clips/records/videos.json: ";
     const std::vector<std::string> expected{
-        file + "Empty: Clip.frames: a clip needs frames or shapes",
-        file + "Empty: Clip.frameRate: must be above 0",
-        file + "Jumbled: Clip.shapes[0].words: a Words shape needs its words",
-        file + "Jumbled: Clip.shapes[0].keys[1].box: expected [[left, bottom], [right, top]]",
-        file + "Jumbled: Clip.shapes[0].keys[1].time: keys must be in time order",
-        file + "Jumbled: Clip.shapes[1].keys: a shape needs at least one key",
+        file + "Empty: VideoClip.frames: a clip needs frames or shapes",
+        file + "Empty: VideoClip.frameRate: must be above 0",
+        file + "Jumbled: VideoClip.shapes[0].words: a Words shape needs its words",
+        file + "Jumbled: VideoClip.shapes[0].keys[1].box: expected [[left, bottom], [right, top]]",
+        file + "Jumbled: VideoClip.shapes[0].keys[1].time: keys must be in time order",
+        file + "Jumbled: VideoClip.shapes[1].keys: a shape needs at least one key",
     };
     for (const std::string& e : expected)
         EXPECT_NE(std::find(messages.begin(), messages.end(), e), messages.end()) << "missing: " << e;
     EXPECT_EQ(messages.size(), expected.size());
-    EXPECT_NE(records.find<Clip>("clips/Blink"), nullptr) << "a good clip beside broken ones still loads";
+    EXPECT_NE(records.find<VideoClip>("videos/Blink"), nullptr) << "a good clip beside broken ones still loads";
 }
 
 TEST_F(Clips, APlayerTellsItsEndOnceUnlessItLoops) {
     World world;
     auto& player = world.create("Screen").add<VideoPlayer>();
-    player.clip = &clip("clips/Blink");
+    player.clip = &clip("videos/Blink");
     int ends = 0;
     player.onEnd([&] { ++ends; });
     run(world, 0.5f);

@@ -56,8 +56,9 @@ public:
     std::string label;                       // text drawn on the shape's front; default none
     Color labelColor{0, 0, 0, 1};            // default black
     float labelSize = 0.5f;                  // height of a line of label text in local units; default 0.5
-    // A picture of pictures.json shown over the front, tinted by the front's
-    // material; default none.
+    // A picture of pictures.json shown over the front: where it is clear the
+    // front's material shows, and the material's emission glows in the
+    // picture's colours (a lit screen); default none.
     std::string picture;
     // A render texture (a camera's targetTexture, a video player's) shown over
     // the front, as picture does; default none. Wins over picture.

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
-#include "engine/Clip.h"
+#include "engine/VideoClip.h"
 #include "engine/Fields.h"
 
 namespace eng {
 
 class VideoPlayer : public Behaviour {
 public:
-    Clip* clip = nullptr;        // what it plays; default none (a player without a clip shows nothing)
+    VideoClip* clip = nullptr;        // what it plays; default none (a player without a clip shows nothing)
     std::string renderTexture;   // plays into this render texture; default none: onto this object's renderer
     bool playOnStart = true;     // default on
     bool loop = false;           // starts again at the end instead of stopping; default off

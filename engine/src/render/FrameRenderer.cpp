@@ -404,6 +404,12 @@ std::vector<FrameRenderer::Drawable> FrameRenderer::collect(World& world, const 
         if (!r->enabled || !isOn(*r)) continue;
         // A texture is not drawn from while it is being drawn into.
         if (skipTexture && r->renderTexture == *skipTexture) continue;
+        const std::size_t needs = r->shape == PrimitiveShape::Lathe ? 2 : r->shape == PrimitiveShape::Extrude ? 3 : 0;
+        if (r->profile.size() < needs && reported_.insert("profile|" + r->object().path()).second)
+            log::error("Renderer on " + r->object().path() + ": Renderer.profile: a " +
+                       EnumNames<PrimitiveShape>::names[static_cast<std::size_t>(r->shape)] + " needs at least " +
+                       std::to_string(needs) + " points; drawn as a plain " +
+                       (r->shape == PrimitiveShape::Lathe ? "cylinder" : "box"));
         const Transform& t = r->transform();
         const Vec3 scale = t.lossyScale();
         const Vec3 extent = extentOf(*r, scale);

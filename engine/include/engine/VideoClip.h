@@ -1,10 +1,10 @@
 #pragma once
-// A clip: our own animated picture, a record of records/clips.json (or of a
+// A clip: our own animated picture, a record of records/videos.json (or of a
 // scene), played by a VideoPlayer. Either a run of pictures of pictures.json
 // shown one after another at frameRate, or shapes whose box and colour move
 // between keyframes (both may be given: the shapes are drawn over the frame).
 //
-//     { "class": "Clip", "records": {
+//     { "class": "VideoClip", "records": {
 //         "Splash": { "frameRate": 2, "frames": ["Logo", "Logo Dim"], "loop": false },
 //         "Pulse":  { "length": 2, "background": "#101018",
 //                     "shapes": [ { "kind": "Ellipse", "keys": [
@@ -49,13 +49,13 @@ struct ClipShapeAt {
     const std::string* words;
 };
 
-struct Clip {
+struct VideoClip {
     float frameRate = 12;             // frames a second; default 12
     float length = 0;                 // seconds; default 0: as long as its frames (frames / frameRate), else its last key
     std::vector<std::string> frames;  // pictures of pictures.json, in order; default none
     std::vector<ClipShape> shapes;    // keyframed shapes; default none
     Color background{0, 0, 0, 1};     // behind the shapes of a shapes-only clip; default black
-    EQ_RECORD(Clip, frameRate, length, frames, shapes, background)
+    EQ_RECORD(VideoClip, frameRate, length, frames, shapes, background)
 
     // How long one play lasts; at least one frame.
     float duration() const;

@@ -1,11 +1,11 @@
-#include "engine/Clip.h"
+#include "engine/VideoClip.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace eng {
 
-float Clip::duration() const {
+float VideoClip::duration() const {
     const float oneFrame = 1 / std::max(frameRate, 1e-3f);
     if (length > 0) return length;
     float last = 0;
@@ -14,13 +14,13 @@ float Clip::duration() const {
     return std::max({static_cast<float>(frames.size()) * oneFrame, last, oneFrame});
 }
 
-const std::string* Clip::frameAt(float time) const {
+const std::string* VideoClip::frameAt(float time) const {
     if (frames.empty()) return nullptr;
     const auto i = static_cast<std::size_t>(std::max(0.0f, std::floor(time * frameRate)));
     return &frames[std::min(i, frames.size() - 1)];
 }
 
-std::vector<ClipShapeAt> Clip::shapesAt(float time) const {
+std::vector<ClipShapeAt> VideoClip::shapesAt(float time) const {
     std::vector<ClipShapeAt> out;
     for (const ClipShape& s : shapes) {
         if (s.keys.empty()) continue;
@@ -38,7 +38,7 @@ std::vector<ClipShapeAt> Clip::shapesAt(float time) const {
     return out;
 }
 
-void Clip::check(const std::function<void(const std::string&)>& fault) const {
+void VideoClip::check(const std::function<void(const std::string&)>& fault) const {
     if (frames.empty() && shapes.empty()) fault("frames: a clip needs frames or shapes");
     if (frameRate <= 0) fault("frameRate: must be above 0");
     if (length < 0) fault("length: must not be negative");
