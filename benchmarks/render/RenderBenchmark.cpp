@@ -1,11 +1,11 @@
-// Drawing rooms at 1280x720 with Mesa's software GL. BM_DrawBusyRoom: walls,
-// lockers and keypads with labels, shelves of books, five lights, and the
-// interface of play (the inventory bar with icons, a speech picture and a
-// portrait), in plain paint. BM_DrawFurnishedRoom: a living room in the
+// Drawing rooms at 1280x720 with Mesa's software GL, the argument being the
+// quality level. BM_DrawBusyRoom: walls, lockers and keypads with labels,
+// shelves of books, five lights, and the interface of play (the inventory bar
+// with icons, a speech picture and a portrait), in plain paint. BM_DrawFurnishedRoom: a living room in the
 // vocabulary of props (wooden floor, papered walls with shaded corners,
 // rounded furniture with contact shadows, turned vases and lamp shades, a
 // glass window, posters, a TV playing a clip, lamps, a spot and the room's
-// ambient), at quality levels 5, 4 and 3. Run under a display, e.g.
+// ambient). Run under a display, e.g.
 //     xvfb-run -a -s "-screen 0 1920x1080x24" build/release/benchmarks/eq_bench_render
 // Counters: draw calls and shapes per frame, and the process's peak memory.
 #include <benchmark/benchmark.h>
@@ -268,10 +268,9 @@ void drawFrames(benchmark::State& state, void (*furnishWorld)(eng::World&), int 
     state.counters["peak_MB"] = peakMegabytes();
 }
 
-void BM_DrawBusyRoom(benchmark::State& state) { drawFrames(state, furnish, 5); }
-BENCHMARK(BM_DrawBusyRoom)->Unit(benchmark::kMillisecond);
+void BM_DrawBusyRoom(benchmark::State& state) { drawFrames(state, furnish, static_cast<int>(state.range(0))); }
+BENCHMARK(BM_DrawBusyRoom)->Arg(5)->Arg(3)->Unit(benchmark::kMillisecond);
 
-// The quality level is the argument.
 void BM_DrawFurnishedRoom(benchmark::State& state) { drawFrames(state, furnishLivingRoom, static_cast<int>(state.range(0))); }
 BENCHMARK(BM_DrawFurnishedRoom)->Arg(5)->Arg(4)->Arg(3)->Unit(benchmark::kMillisecond);
 

@@ -40,9 +40,9 @@ uniform vec4 uLightCone[kMaxLights];   // spots: the axis they shine along, w th
 uniform vec2 uLightReach[kMaxLights];  // x the range; y the cosine inside which a spot is at full strength
 uniform vec3 uSky;
 uniform vec3 uGround;
-// Light reaching p on a surface facing n; shine gets highlights towards v
-// when power is above 0.
-vec3 lightAt(vec3 p, vec3 n, vec3 v, float power, out vec3 shine) {
+// Light reaching p on a surface facing n; with HIGHLIGHTS, shine gets the
+// highlights seen from v.
+vec3 lightAt(vec3 p, vec3 n, vec3 v, out vec3 shine) {
     vec3 light = mix(uGround, uSky, 0.5 + 0.5 * n.y);
     shine = vec3(0.0);
     for (int i = 0; i < kMaxLights; ++i) {
@@ -62,8 +62,9 @@ vec3 lightAt(vec3 p, vec3 n, vec3 v, float power, out vec3 shine) {
         }
         float facing = max(dot(n, towards), 0.0);
         light += uLightColor[i] * reach * facing;
-        if (power > 0.0 && facing > 0.0)
-            shine += uLightColor[i] * reach * pow(max(dot(n, normalize(towards + v)), 0.0), power);
+#ifdef HIGHLIGHTS
+        if (facing > 0.0) shine += uLightColor[i] * reach * pow(max(dot(n, normalize(towards + v)), 0.0), 40.0);
+#endif
     }
     return light;
 }
@@ -94,21 +95,21 @@ void main() {
     vFace = aNormal;
 #ifdef VERTEX_LIGHT
     vec3 unused;
-    vLight = lightAt(vWorld, vNormal, vec3(0.0), 0.0, unused);
+    vLight = lightAt(vWorld, vNormal, vec3(0.0), unused);
 #endif
     gl_Position = uViewProjection * world;
 }
 )";
 
 // Patterns are worked out per pixel from the surface's position, so no image
-// file is needed and they stay sharp at any size.
+// file is needed and they stay sharp at any size. Each pattern is a program of
+// its own (PATTERN): software GL runs every branch of an if for every pixel.
 const char* kSurfaceFragment = R"(
 uniform vec4 uColor;
 uniform vec3 uEmission;
-uniform vec2 uPattern;       // x the pattern's number, y its scale
+uniform float uPatternScale;
 uniform vec3 uPatternColor;
 uniform vec4 uCorner;        // x how far the darkening reaches (0 none); y 0 walls, 1 a plane's rim; zw half extents
-uniform float uShine;        // highlight power, 0 none
 uniform vec3 uToCamera;
 uniform sampler2D uPicture;
 varying vec3 vWorld;
@@ -121,31 +122,36 @@ varying vec3 vLight;
 #endif
 float hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
 vec3 patterned(vec3 base) {
-    vec3 f = abs(vFace);
-    vec2 p = (f.y > 0.5 ? vSurface.xz : f.x > 0.5 ? vSurface.zy : vSurface.xy) / uPattern.y;
-    int kind = int(uPattern.x + 0.5);
-    if (kind == 1) {  // wood: planks along x as wide as the scale, grain, dark joints
-        float plank = floor(p.y);
-        float along = p.x + hash(vec2(plank, 3.0)) * 7.0;
-        float across = fract(p.y);
-        float grain = 0.5 + 0.5 * sin(across * 18.0 + sin(along * 1.3) * 2.5 + along * 0.4);
-        vec3 c = mix(base, uPatternColor, grain * grain * 0.6) * (0.88 + 0.24 * hash(vec2(plank, 7.0)));
-        return c * mix(0.45, 1.0, smoothstep(0.0, 0.04, min(across, 1.0 - across)));
-    }
-    if (kind == 2) {  // tiles: squares of the scale in grout of the second colour
-        vec2 t = fract(p);
-        float edge = min(min(t.x, 1.0 - t.x), min(t.y, 1.0 - t.y));
-        return mix(base * (0.93 + 0.07 * hash(floor(p))), uPatternColor, 1.0 - smoothstep(0.015, 0.035, edge));
-    }
-    if (kind == 3)  // carpet: a fine fleck over a gentle unevenness
-        return mix(base, uPatternColor, hash(floor(p * 48.0)) * 0.4) * (0.94 + 0.06 * hash(floor(p * 6.0)));
-    if (kind == 4) {  // stripes: upright bands, each colour half the scale
-        float s = fract(p.x);
-        return mix(base, uPatternColor, smoothstep(0.47, 0.5, s) - smoothstep(0.97, 1.0, s));
-    }
-    if (kind == 5)  // brushed metal: fine streaks along x
-        return mix(base, uPatternColor, hash(vec2(floor(p.y * 160.0), floor(p.x * 3.0))) * 0.35);
+#if PATTERN == 0 || PATTERN == 6
     return base;
+#else
+    vec3 f = abs(vFace);
+    vec2 p = (f.y > 0.5 ? vSurface.xz : f.x > 0.5 ? vSurface.zy : vSurface.xy) / uPatternScale;
+#if PATTERN == 1
+    // Wood: planks along x as wide as the scale, grain, dark joints.
+    float plank = floor(p.y);
+    float along = p.x + hash(vec2(plank, 3.0)) * 7.0;
+    float across = fract(p.y);
+    float grain = 0.5 + 0.5 * sin(across * 18.0 + sin(along * 1.3) * 2.5 + along * 0.4);
+    vec3 c = mix(base, uPatternColor, grain * grain * 0.6) * (0.88 + 0.24 * hash(vec2(plank, 7.0)));
+    return c * mix(0.45, 1.0, smoothstep(0.0, 0.04, min(across, 1.0 - across)));
+#elif PATTERN == 2
+    // Tiles: squares of the scale in grout of the second colour.
+    vec2 t = fract(p);
+    float edge = min(min(t.x, 1.0 - t.x), min(t.y, 1.0 - t.y));
+    return mix(base * (0.93 + 0.07 * hash(floor(p))), uPatternColor, 1.0 - smoothstep(0.015, 0.035, edge));
+#elif PATTERN == 3
+    // Carpet: a fine fleck over a gentle unevenness.
+    return mix(base, uPatternColor, hash(floor(p * 48.0)) * 0.4) * (0.94 + 0.06 * hash(floor(p * 6.0)));
+#elif PATTERN == 4
+    // Stripes: upright bands, each colour half the scale.
+    float s = fract(p.x);
+    return mix(base, uPatternColor, smoothstep(0.47, 0.5, s) - smoothstep(0.97, 1.0, s));
+#else
+    // Brushed metal: fine streaks along x.
+    return mix(base, uPatternColor, hash(vec2(floor(p.y * 160.0), floor(p.x * 3.0))) * 0.35);
+#endif
+#endif
 }
 void main() {
 #ifdef LABEL
@@ -171,7 +177,7 @@ void main() {
 #ifdef VERTEX_LIGHT
     vec3 light = vLight;
 #else
-    vec3 light = lightAt(vWorld, n, uToCamera, uShine, shine);
+    vec3 light = lightAt(vWorld, n, uToCamera, shine);
 #endif
     float shade = 1.0;
     if (uCorner.x > 0.0) {
@@ -180,8 +186,10 @@ void main() {
         shade = mix(0.45, 1.0, smoothstep(0.0, uCorner.x, edge));
     }
     vec3 colour = base * light * shade + glow + shine * 0.6;
-    if (int(uPattern.x + 0.5) == 6)  // glass: edges seen at a slant catch more light
-        alpha = min(1.0, alpha + 0.35 * pow(1.0 - abs(dot(n, uToCamera)), 3.0));
+#if PATTERN == 6
+    // Glass: edges seen at a slant catch more light.
+    alpha = min(1.0, alpha + 0.35 * pow(1.0 - abs(dot(n, uToCamera)), 3.0));
+#endif
     gl_FragColor = vec4(min(colour, vec3(1.0)), alpha);
 }
 )";
@@ -316,18 +324,11 @@ FrameRenderer::~FrameRenderer() {
 
 bool FrameRenderer::start(const std::filesystem::path& content) {
     std::string why;
-    auto surface = [&](GlProgram& program, bool perPixel, const char* variant) {
-        const std::string defines = std::string("#version 100\n") + (perPixel ? "" : "#define VERTEX_LIGHT\n") + variant;
-        const std::string vertex = defines + (perPixel ? "" : kLighting) + kSurfaceVertex;
-        const std::string fragment = defines + kPrecision + (perPixel ? kLighting : "") + kSurfaceFragment;
-        return program.build(vertex.c_str(), fragment.c_str(), {"aPosition", "aNormal", "aUv"}, why);
-    };
+    // The plain programs of both ways of lighting, to know at once that they
+    // build; the others are built when first drawn with.
     bool built = true;
-    for (int perPixel : {0, 1}) {
-        SurfacePrograms& s = surfaces_[static_cast<std::size_t>(perPixel)];
-        built = built && surface(s.plain, perPixel, "") && surface(s.pictured, perPixel, "#define PICTURE\n") &&
-                surface(s.labels, perPixel, "#define LABEL\n");
-    }
+    for (const Lighting l : {Lighting::PerVertex, Lighting::PerPixel})
+        built = built && surfaceProgram(l, SurfacePattern::Plain, Variant::Plain, &why);
     const std::string idVertex = std::string("#version 100\n") + kSurfaceVertex;
     if (!built || !ids_.build(idVertex.c_str(), kIdFragment, {"aPosition", "aNormal", "aUv"}, why) ||
         !ui_.build(kUiVertex, kUiFragment, {"aPosition", "aUv", "aColor"}, why) ||
@@ -364,6 +365,49 @@ bool FrameRenderer::start(const std::filesystem::path& content) {
     multisampleSwitch_ = extensions && std::strstr(extensions, "GL_EXT_multisample_compatibility");
     ready_ = true;
     return true;
+}
+
+const GlProgram* FrameRenderer::surfaceProgram(Lighting lighting, SurfacePattern pattern, Variant variant,
+                                              std::string* why) {
+    // Highlights only where there is something to shine.
+    if (lighting == Lighting::Highlights && pattern != SurfacePattern::BrushedMetal && pattern != SurfacePattern::Glass)
+        lighting = Lighting::PerPixel;
+    if (variant == Variant::Label) pattern = SurfacePattern::Plain;
+    const int key = static_cast<int>(lighting) * 100 + static_cast<int>(pattern) * 10 + static_cast<int>(variant);
+    auto& slot = surfacePrograms_[key];
+    if (slot) return slot.get();
+    std::ostringstream defines;
+    defines << "#version 100\n#define PATTERN " << static_cast<int>(pattern) << "\n";
+    if (lighting == Lighting::PerVertex) defines << "#define VERTEX_LIGHT\n";
+    if (lighting == Lighting::Highlights) defines << "#define HIGHLIGHTS\n";
+    if (variant == Variant::Picture) defines << "#define PICTURE\n";
+    if (variant == Variant::Label) defines << "#define LABEL\n";
+    const bool perPixel = lighting != Lighting::PerVertex;
+    const std::string vertex = defines.str() + (perPixel ? "" : kLighting) + kSurfaceVertex;
+    const std::string fragment = defines.str() + kPrecision + (perPixel ? kLighting : "") + kSurfaceFragment;
+    auto program = std::make_unique<GlProgram>();
+    std::string failed;
+    if (!program->build(vertex.c_str(), fragment.c_str(), {"aPosition", "aNormal", "aUv"}, failed)) {
+        if (why) *why = failed;
+        if (reported_.insert("program|" + std::to_string(key)).second)
+            log::error("The renderer's surface program " + std::to_string(key) + " does not build: " + failed);
+        surfacePrograms_.erase(key);
+        return nullptr;
+    }
+    glUseProgram(program->id());
+    glUniform1i(program->uniform("uPicture"), variant == Variant::Label ? 0 : kPictureUnit);
+    slot = std::move(program);
+    return slot.get();
+}
+
+const GlProgram& FrameRenderer::programFor(SurfacePattern pattern, bool pictured, bool label) {
+    const Lighting lighting = level_ >= kHighlightLevel ? Lighting::Highlights
+                              : level_ >= kPixelLightLevel ? Lighting::PerPixel : Lighting::PerVertex;
+    const Variant variant = label ? Variant::Label : pictured ? Variant::Picture : Variant::Plain;
+    if (const GlProgram* p = surfaceProgram(lighting, pattern, variant)) return *p;
+    // A variant the driver refuses is drawn in plain paint (start() built those).
+    return *surfaceProgram(lighting == Lighting::PerVertex ? Lighting::PerVertex : Lighting::PerPixel, SurfacePattern::Plain,
+                           Variant::Plain);
 }
 
 int FrameRenderer::cellsFor(const Renderer& r, Vec3 extent, bool perVertex) {
@@ -424,8 +468,9 @@ std::vector<FrameRenderer::Drawable> FrameRenderer::collect(World& world, const 
         static const Material kPlain;
         for (std::size_t p = 0; p < mesh.parts.size(); ++p) {
             const Material* m = p < r->materials.size() ? &r->materials[p] : r->materials.empty() ? &kPlain : &r->materials[0];
-            out.push_back({r, &mesh, p, m, model, placement, extent, atSize ? scale : scaled(scale, r->size), depth,
-                           showsPicture(r->shape, p) ? texture : 0u,
+            const GLuint shown = showsPicture(r->shape, p) ? texture : 0u;
+            out.push_back({r, &mesh, p, m, &programFor(m->pattern, shown != 0, false), model, placement, extent,
+                           atSize ? scale : scaled(scale, r->size), depth, shown,
                            m->color.a < 1 || m->pattern == SurfacePattern::Glass});
         }
     }
@@ -524,7 +569,11 @@ void FrameRenderer::updateTextures(World& world) {
     for (const VideoPlayer* v : world.rendering().videoPlayers()) {
         if (!v->clip || !v->object().activeInHierarchy()) continue;
         Picture frame{"clip", {}};
-        if (v->clip->frames.empty()) frame.shapes.push_back({PictureShape::Kind::Rect, {{0, 0}, {1, 1}}, {}, v->clip->background});
+        if (v->clip->frames.empty()) {
+            PictureShape background;
+            background.color = v->clip->background;
+            frame.shapes.push_back(background);
+        }
         if (const std::string* name = v->clip->frameAt(v->time())) {
             const Picture* p = pictures_.find(*name);
             const Picture stand = p ? Picture{} : PictureBook::placeholder(*name);
@@ -617,7 +666,6 @@ void FrameRenderer::useSurface(const GlProgram& program, const CameraView& view)
     current_ = &program;
     glUseProgram(program.id());
     glUniformMatrix4fv(program.uniform("uViewProjection"), 1, GL_FALSE, view.viewProjection().m.data());
-    glUniform1i(program.uniform("uPicture"), &program == &surfaces_[0].labels || &program == &surfaces_[1].labels ? 0 : kPictureUnit);
     const Vec3 toCamera = view.rotation * Vec3{0, 0, -1};
     glUniform3f(program.uniform("uToCamera"), toCamera.x, toCamera.y, toCamera.z);
     const LightSet& l = *lights_;
@@ -631,7 +679,7 @@ void FrameRenderer::useSurface(const GlProgram& program, const CameraView& view)
 }
 
 void FrameRenderer::drawPart(const Drawable& d) {
-    const GlProgram& program = current_ ? *current_ : surfaces_[1].plain;
+    const GlProgram& program = *current_;
     const Material& m = *d.material;
     if (d.texture) {
         glActiveTexture(GL_TEXTURE0 + kPictureUnit);
@@ -644,11 +692,8 @@ void FrameRenderer::drawPart(const Drawable& d) {
     glUniform3f(program.uniform("uSurfaceScale"), d.surfaceScale.x, d.surfaceScale.y, d.surfaceScale.z);
     glUniform4f(program.uniform("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
     glUniform3f(program.uniform("uEmission"), m.emission.r, m.emission.g, m.emission.b);
-    glUniform2f(program.uniform("uPattern"), static_cast<float>(m.pattern), std::max(m.patternScale, 1e-3f));
+    glUniform1f(program.uniform("uPatternScale"), std::max(m.patternScale, 1e-3f));
     glUniform3f(program.uniform("uPatternColor"), m.patternColor.r, m.patternColor.g, m.patternColor.b);
-    const bool shiny = level_ >= kHighlightLevel &&
-                       (m.pattern == SurfacePattern::BrushedMetal || m.pattern == SurfacePattern::Glass);
-    glUniform1f(program.uniform("uShine"), shiny ? 40.0f : 0.0f);
     const float corner = level_ >= kPixelLightLevel ? d.renderer->cornerShade : 0;
     const bool rim = d.renderer->shape == PrimitiveShape::Plane;
     glUniform4f(program.uniform("uCorner"), corner, rim ? 1.0f : 0.0f, std::abs(rim ? d.extent.x : d.extent.y) * 0.5f,
@@ -690,7 +735,6 @@ void FrameRenderer::drawLabel(const Drawable& d) {
     glUniformMatrix3fv(program.uniform("uNormalMatrix"), 1, GL_FALSE, d.placement.normalMatrix().data());
     glUniform4f(program.uniform("uColor"), r.labelColor.r, r.labelColor.g, r.labelColor.b, r.labelColor.a);
     glUniform3f(program.uniform("uEmission"), 0, 0, 0);
-    glUniform1f(program.uniform("uShine"), 0);
     glUniform4f(program.uniform("uCorner"), 0, 0, 0, 0);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(labelVertices_.size() / 8));
     ++stats_.drawCalls;
@@ -757,28 +801,26 @@ void FrameRenderer::drawScene(World& world, CameraView view, const std::string* 
     const LightSet lights = lightsOf(world, view);
     lights_ = &lights;
     current_ = nullptr;
-    const SurfacePrograms& programs = surfaces_[level_ >= kPixelLightLevel ? 1 : 0];
-    auto programFor = [&](const Drawable& d) -> const GlProgram& { return d.texture ? programs.pictured : programs.plain; };
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
-    // Solid shapes nearest first, so hidden surfaces cost little (plain ones,
-    // then those with pictures, to change programs once); then labels over
-    // them; then shadows and particles; then see-through parts from the back forward.
+    // Solid shapes by program, each program's nearest first, so hidden
+    // surfaces cost little; then labels over them; then shadows and
+    // particles; then see-through parts from the back forward.
     std::stable_sort(drawables.begin(), drawables.end(), [](const Drawable& a, const Drawable& b) {
-        if ((a.texture != 0) != (b.texture != 0)) return b.texture != 0;
+        if (a.program != b.program) return std::less<>{}(a.program, b.program);
         return a.depth < b.depth;
     });
     glDisable(GL_BLEND);
     for (const Drawable& d : drawables)
         if (!d.seeThrough) {
-            useSurface(programFor(d), view);
+            useSurface(*d.program, view);
             drawPart(d);
         }
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     if (font_.loaded()) {
-        useSurface(programs.labels, view);
+        useSurface(programFor(SurfacePattern::Plain, false, true), view);
         for (const Drawable& d : drawables)
             if (d.part == 0 && !d.renderer->label.empty()) drawLabel(d);
     }
@@ -787,7 +829,7 @@ void FrameRenderer::drawScene(World& world, CameraView view, const std::string* 
     std::stable_sort(drawables.begin(), drawables.end(), [](const Drawable& a, const Drawable& b) { return a.depth > b.depth; });
     for (const Drawable& d : drawables)
         if (d.seeThrough) {
-            useSurface(programFor(d), view);
+            useSurface(*d.program, view);
             drawPart(d);
         }
     glDepthMask(GL_TRUE);

@@ -27,8 +27,8 @@ struct Rgb {
 
 // A content folder's first scene, drawn offscreen at 1280x720.
 struct Drawn : testing::Test {
-    explicit Drawn(const std::filesystem::path& content)
-        : content(content), game{{content, testsupport::freshDataFolder("render"), "", 1280, 720, 160}} {}
+    explicit Drawn(const std::filesystem::path& folder)
+        : content(folder), game{{folder, testsupport::freshDataFolder("render"), "", 1280, 720, 160}} {}
     void SetUp() override {
         ASSERT_TRUE(renderer.start(content));
         ASSERT_TRUE(game.start());

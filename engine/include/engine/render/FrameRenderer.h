@@ -121,6 +121,7 @@ private:
         const Mesh* mesh;
         std::size_t part;
         const Material* material;
+        const GlProgram* program;
         Matrix4 model;      // the mesh's placement in the world
         Matrix4 placement;  // without the size: where the label's local units live
         Vec3 extent;        // the shape's size in world units along its own axes
@@ -137,10 +138,14 @@ private:
         std::array<float, kMaxLights * 2> reach{};
         Vec3 sky, ground;
     };
-    // The three programs of one way of lighting.
-    struct SurfacePrograms {
-        GlProgram plain, pictured, labels;
-    };
+    // Surface programs, one for each way of lighting, pattern and variant.
+    enum class Lighting { PerVertex, PerPixel, Highlights };
+    enum class Variant { Plain, Picture, Label };
+    // Built the first time it is asked for; null (logged once) when the
+    // driver refuses it, with why when asked.
+    const GlProgram* surfaceProgram(Lighting lighting, SurfacePattern pattern, Variant variant, std::string* why = nullptr);
+    // The program a part is drawn with at the frame's quality level.
+    const GlProgram& programFor(SurfacePattern pattern, bool pictured, bool label);
 
     static int cellsFor(const Renderer& r, Vec3 extent, bool perVertex);
     const Mesh& meshFor(const Renderer& r, int cells);
@@ -166,7 +171,7 @@ private:
     Font font_;
     PictureBook pictures_;
     std::unique_ptr<CanvasPainter> painter_;
-    std::array<SurfacePrograms, 2> surfaces_;  // [0] light per vertex, [1] per pixel
+    std::map<int, std::unique_ptr<GlProgram>> surfacePrograms_;
     GlProgram ids_, ui_, dots_;
     const GlProgram* current_ = nullptr;  // the surface program in use
     const LightSet* lights_ = nullptr;    // the lights of the pass being drawn
