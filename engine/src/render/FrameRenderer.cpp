@@ -404,6 +404,8 @@ const GlProgram& FrameRenderer::programFor(SurfacePattern pattern, bool pictured
     const Lighting lighting = level_ >= kHighlightLevel ? Lighting::Highlights
                               : level_ >= kPixelLightLevel ? Lighting::PerPixel : Lighting::PerVertex;
     const Variant variant = label ? Variant::Label : pictured ? Variant::Picture : Variant::Plain;
+    // The lowest level paints surfaces plainly: their patterns cost every pixel.
+    if (lighting == Lighting::PerVertex && pattern != SurfacePattern::Glass) pattern = SurfacePattern::Plain;
     if (const GlProgram* p = surfaceProgram(lighting, pattern, variant)) return *p;
     // A variant the driver refuses is drawn in plain paint (start() built those).
     return *surfaceProgram(lighting == Lighting::PerVertex ? Lighting::PerVertex : Lighting::PerPixel, SurfacePattern::Plain,

@@ -17,8 +17,9 @@
 //   5 and up  light per pixel, highlights on metal and glass, contact shadows,
 //             corners darkened, multisampling where the context offers its switch;
 //   4         the same without highlights or multisampling;
-//   3 and below light per vertex (large flat sides are a grid for it), no
-//             highlights, contact shadows, corner shading or multisampling.
+//   3 and below light per vertex (large flat sides are a grid for it), plain
+//             paint for every pattern but glass, no highlights, contact
+//             shadows, corner shading or multisampling.
 //
 // Render textures: a camera with a targetTexture and a video player with a
 // renderTexture draw into the texture of that name (kTextureSize square)
