@@ -76,21 +76,22 @@ TEST_F(Looks, AGlassPaneLetsTheObjectBehindShowThrough) {
 }
 
 TEST_F(Looks, QualityLevelsDifferInShadowsAndLight) {
-    // Beside the table, where its contact shadow falls, and on the open floor.
-    const eng::Vec2 shadow = screenOf({2, 0, 2.2f}), open = screenOf({2, 0, 0.8f});
+    // Beside the table, where its contact shadow falls.
+    const eng::Vec2 shadow = screenOf({2, 0, 2.2f});
     struct Level {
         int level;
         bool shadows;
     };
-    float shadowed[6] = {};
     for (const Level& l : {Level{5, true}, Level{4, true}, Level{3, false}}) {
         world().rendering().setQualityLevel(l.level);
         draw();
         keepPicture("level" + std::to_string(l.level));
         EXPECT_EQ(renderer.stats().shadows > 0, l.shadows) << "level " << l.level;
-        shadowed[l.level] = pixel(shadow).brightness() / std::max(pixel(open).brightness(), 1e-3f);
     }
-    EXPECT_LT(shadowed[5], shadowed[3] * 0.85f) << "the floor by the table is darker with its shadow";
+    world().rendering().setQualityLevel(5);
+    const float shaded = drawnAt(shadow).brightness();
+    object("Table").get<eng::Renderer>()->contactShadow = false;
+    EXPECT_LT(shaded, drawnAt(shadow).brightness() * 0.85f) << "the floor by the table is darker with its shadow";
     // The wall darkens where it meets the floor, above the lowest level.
     const eng::Vec2 foot = screenOf({1, 0.1f, 5.89f}), higher = screenOf({1, 1.5f, 5.89f});
     auto corner = [&](int level) {
