@@ -31,6 +31,9 @@ struct ClassInfo {
     std::function<std::shared_ptr<void>()> createRecord;
     // What a component of the class requires of its scene (see SceneRules.h).
     ClassRules rules;
+    // Records whose class checks more than each field's type (a clip needs
+    // frames or shapes): reports each fault as "field: what is wrong".
+    std::function<void(const void*, const std::function<void(const std::string&)>&)> checkRecord;
 
     const FieldInfo* field(std::string_view fieldName) const;
     bool isRecord() const { return static_cast<bool>(createRecord); }
@@ -70,6 +73,10 @@ public:
         FieldList<R> list(info.fields);
         R::describeFields(list);
         info.createRecord = [] { return std::shared_ptr<void>(std::make_shared<R>()); };
+        if constexpr (requires(const R& r) { r.check([](const std::string&) {}); })
+            info.checkRecord = [](const void* r, const std::function<void(const std::string&)>& fault) {
+                static_cast<const R*>(r)->check(fault);
+            };
         add(std::move(info));
     }
 
