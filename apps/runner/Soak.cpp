@@ -51,7 +51,13 @@ const std::vector<std::pair<std::string, std::string>>& initialClassValues() {
 std::string quoted(const std::string& s) { return '"' + s + '"'; }
 
 // The failure's kind: what a shorter script must still break.
-std::string kindOf(const std::string& failure) { return failure.substr(0, failure.find(':')); }
+// Checks fail alike when their names match; a runner step fails alike only with
+// the same words, or a shortened script that merely cannot make a step (a tap
+// on an object now switched off) would pass for the failure.
+std::string kindOf(const std::string& failure) {
+    if (failure.starts_with("runner:")) return failure;
+    return failure.substr(0, failure.find(':'));
+}
 
 class Session {
 public:
@@ -124,7 +130,9 @@ public:
             return wait.str();
         }
         if (roll < 93) return "frames " + std::to_string(1 + pick(10));
-        if (roll < 98 && !scenes_.empty()) return "scene " + scenes_[pick(scenes_.size())];
+        // A scene asked for straight away would queue behind the game's own
+        // load, held behind its curtain; no player can ask for one then.
+        if (roll < 98 && !scenes_.empty() && !world.scenes().loading()) return "scene " + scenes_[pick(scenes_.size())];
         return "restart";
     }
 
@@ -154,8 +162,10 @@ private:
         const auto* tapHandler = world.findFirst<PlayerController>();
         const bool live = tapHandler && tapHandler->isActiveAndEnabled();
         // A scene (re)loaded meanwhile starts its own holds, such as the opening's 12 s.
-        if (tapHandler != lastTapHandler_) blockedSince_ = -1;
-        lastTapHandler_ = tapHandler;
+        // Ids carry a generation, so a new scene's handler never passes for the last one.
+        const eng::EntityId handlerId = tapHandler ? tapHandler->id() : eng::EntityId{};
+        if (handlerId != lastTapHandler_) blockedSince_ = -1;
+        lastTapHandler_ = handlerId;
         const bool blocked = (live && (!PlayerController::playerClickOn || PlayerController::inFocus == 3)) ||
                              (world.findFirst<game::CameraRotation>() && game::CameraRotation::cameraRotationOn == 1);
         if (!blocked) {
@@ -203,7 +213,7 @@ private:
     std::ostringstream trace_;
     std::string startFailure_;
     double blockedSince_ = -1;
-    const game::PlayerController* lastTapHandler_ = nullptr;
+    eng::EntityId lastTapHandler_;
 };
 
 }  // namespace

@@ -81,6 +81,9 @@ public:
     int activeSceneIndex() const { return activeScene_; }
     const std::string& activeSceneName() const;
 
+    // Whether a load asked for has not yet activated (or failed).
+    bool loading() const { return !queue_.empty(); }
+
     // The world's frame step 8.
     void step();
 
