@@ -1,5 +1,7 @@
 #include "engine/Input.h"
 
+#include "engine/PointerChanges.h"
+
 #include <algorithm>
 
 namespace eng {
@@ -120,5 +122,15 @@ static bool has(const std::vector<int>& keys, Key k) {
 bool Input::keyHeld(Key k) const { return has(keysHeld_, k); }
 bool Input::keyDown(Key k) const { return has(keysDown_, k); }
 bool Input::keyUp(Key k) const { return has(keysUp_, k); }
+
+std::vector<PointerChange> pointerChanges(const Input& input) {
+    std::vector<PointerChange> changes;
+    for (const Touch& t : input.touches()) changes.push_back({t.fingerId, t.phase, t.position});
+    const Vec2 mouse = input.mousePosition();
+    if (input.mouseDown(0)) changes.push_back({kMousePointer, TouchPhase::Began, mouse});
+    else if (input.mouseHeld(0)) changes.push_back({kMousePointer, TouchPhase::Moved, mouse});
+    if (input.mouseUp(0)) changes.push_back({kMousePointer, TouchPhase::Ended, mouse});
+    return changes;
+}
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include "engine/ClassRegistry.h"
 #include "engine/Graphic.h"
 #include "engine/Image.h"
+#include "engine/PointerChanges.h"
 #include "engine/SceneObject.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
@@ -16,8 +17,6 @@
 
 namespace eng {
 namespace {
-
-constexpr int kMousePointer = -1;
 
 bool catchesTaps(const SceneObject& o) {
     if (o.destroyPending() || (!o.get<UiRect>() && !o.get<Canvas>())) return false;
@@ -64,18 +63,15 @@ Selectable* Interface::selectableAt(Vec2 point) const {
 }
 
 void Interface::dispatch(const Input& input) {
-    for (const Touch& t : input.touches()) {
-        switch (t.phase) {
-            case TouchPhase::Began: down(t.fingerId, t.position); break;
-            case TouchPhase::Moved: drag(t.fingerId, t.position); break;
-            case TouchPhase::Ended: up(t.fingerId, t.position, true); break;
-            case TouchPhase::Canceled: up(t.fingerId, t.position, false); break;
+    for (const PointerChange& c : pointerChanges(input)) {
+        switch (c.phase) {
+            case TouchPhase::Began: down(c.pointer, c.position); break;
+            case TouchPhase::Moved: drag(c.pointer, c.position); break;
+            case TouchPhase::Ended: up(c.pointer, c.position, true); break;
+            case TouchPhase::Canceled: up(c.pointer, c.position, false); break;
             case TouchPhase::Stationary: break;
         }
     }
-    if (input.mouseDown(0)) down(kMousePointer, input.mousePosition());
-    else if (input.mouseHeld(0)) drag(kMousePointer, input.mousePosition());
-    if (input.mouseUp(0)) up(kMousePointer, input.mousePosition(), true);
 }
 
 void Interface::down(int pointer, Vec2 point) {

@@ -12,6 +12,7 @@
 #include "engine/Interface.h"
 #include "engine/Log.h"
 #include "engine/Physics.h"
+#include "engine/PointerChanges.h"
 #include "engine/Rendering.h"
 #include "engine/SceneManager.h"
 #include "engine/Tween.h"
@@ -313,18 +314,16 @@ void World::dispatchPointers() {
             forEachLiveBehaviour(hit->collider->object(), [](Behaviour& b) { b.onTapReleased(); });
     };
     // A tap or drag is one finger's: once a second finger is down (a pinch),
-    // no finger reaches colliders until they are all lifted.
+    // no finger reaches colliders until they are all lifted. The mouse is no
+    // finger of a pinch.
     const bool severalFingers = input_->touchCount() > 1;
-    for (const Touch& t : input_->touches()) {
-        if (t.phase == TouchPhase::Began && !severalFingers) down(t.fingerId, t.position);
-        else if (t.phase == TouchPhase::Ended) up(t.fingerId, t.position, !severalFingers);
-        else if (t.phase == TouchPhase::Canceled || severalFingers) up(t.fingerId, t.position, false);
-        else if (t.phase == TouchPhase::Moved) moved(t.fingerId, t.position);
+    for (const PointerChange& c : pointerChanges(*input_)) {
+        const bool pinch = severalFingers && c.pointer != kMousePointer;
+        if (c.phase == TouchPhase::Began && !pinch) down(c.pointer, c.position);
+        else if (c.phase == TouchPhase::Ended) up(c.pointer, c.position, !pinch);
+        else if (c.phase == TouchPhase::Canceled || pinch) up(c.pointer, c.position, false);
+        else if (c.phase == TouchPhase::Moved) moved(c.pointer, c.position);
     }
-    constexpr int kMousePointer = -1;
-    if (input_->mouseDown(0)) down(kMousePointer, input_->mousePosition());
-    else if (input_->mouseHeld(0)) moved(kMousePointer, input_->mousePosition());
-    if (input_->mouseUp(0)) up(kMousePointer, input_->mousePosition(), true);
 }
 
 void World::markDestroyPending(SceneObject& o) {

@@ -70,7 +70,7 @@ void CameraRotation::RotateAnimationR() { rotate(+1); }
 void CameraRotation::RotateAnimationL() { rotate(-1); }
 
 void CameraRotation::rotate(int direction) {
-    // 1-4. Turn the rig a quarter; a full circle starts again at 0.
+    // Turn the rig a quarter; a full circle starts again at 0.
     PlayerController::inFocus = 3;
     x += 90.0f * static_cast<float>(direction);
     eng::tween::rotate(object(), {0, x, 0}, camSpeedRotation);

@@ -9,6 +9,7 @@
 #include "engine/Fields.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/SceneRules.h"
 
 namespace game {
 
@@ -17,6 +18,9 @@ public:
     eng::Ref<eng::SceneObject> backToMenu;  // the panel
     eng::Ref<eng::SceneObject> background;  // dims the scene behind it
     EQ_FIELDS(BackToMenu, backToMenu, background)
+    static void describeRules(eng::Rules<BackToMenu>& rules) {
+        rules.required("backToMenu", &BackToMenu::backToMenu, "set it to the back-to-menu confirmation panel");
+    }
 
     EQ_OPERATIONS(BackToMenu, OnBackToMenu, YesButton, NoButton)
 

@@ -18,7 +18,9 @@ void MapClick::onTapDown() {
     t.setLocalScale({scaleX, scaleY, scaleZ});
     t.setLocalEulerAngles({rotX, rotY, rotZ});
     if (eng::SceneObject* car = CarStart.get()) car->setActive(true);
-    startRoutine(ShowTheMap());
+    // The map view may hide the room the piece lies in; input and the buttons
+    // must come back all the same.
+    startSceneRoutine(ShowTheMap());
 }
 
 eng::Routine MapClick::ShowTheMap() {
@@ -49,8 +51,12 @@ eng::Routine MapClick::ShowTheMap() {
     co_await eng::Wait(3);
 
     PlayerController::playerClickOn = true;
-    co_await eng::Wait(1);
+    // The story is no progress: a chapter end need not wait for it.
+    startRoutine(TellTheStory());
+}
 
+eng::Routine MapClick::TellTheStory() {
+    co_await eng::Wait(1);
     showDialogue(14);
     co_await eng::Wait(4);
     showDialogue(21);

@@ -25,6 +25,7 @@ public:
 
 private:
     eng::Routine ShowTheMap();
+    eng::Routine TellTheStory();
 };
 
 }  // namespace game

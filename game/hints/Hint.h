@@ -6,6 +6,7 @@
 #include "engine/Fields.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
+#include "engine/SceneRules.h"
 
 namespace game {
 
@@ -17,6 +18,9 @@ public:
     eng::Ref<eng::SceneObject> HintObject;  // the confirmation panel
     eng::Ref<eng::SceneObject> background;  // its dimming background
     EQ_FIELDS(Hint, URL, HintObject, background)
+    static void describeRules(eng::Rules<Hint>& rules) {
+        rules.required("HintObject", &Hint::HintObject, "set it to the hint confirmation panel");
+    }
 
     void HintButton();
     void YesButton();

@@ -15,6 +15,7 @@
 #include "game/camera/CameraRotation.h"
 #include "game/camera/Door.h"
 #include "game/camera/FocusObject.h"
+#include "game/interaction/SwipeDetection.h"
 #include "game/inventory/Inventory.h"
 #include "game/inventory/ItemPickup.h"
 #include "game/inventory/SolutionItem.h"
@@ -89,6 +90,8 @@ void PlayerController::start() {
     // would have lifted the gates they set: the new scene starts with them at rest.
     CameraRotation::CameraRotationScript = true;
     CameraRotation::cameraRotationOn = 0;
+    // A swipe still waiting for that lock was meant for a room of the old scene.
+    SwipeDetection::swipedRight = SwipeDetection::swipedLeft = false;
     dropSelectionNotCarried();
 }
 

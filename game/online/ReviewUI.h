@@ -9,6 +9,7 @@
 #include "engine/Ref.h"
 #include "engine/RegisteredInstance.h"
 #include "engine/Routine.h"
+#include "engine/SceneRules.h"
 
 namespace game {
 
@@ -28,6 +29,9 @@ public:
     eng::Ref<eng::SceneObject> reviewObject;  // the panel, shown by scaling it up
     eng::Ref<eng::SceneObject> background;    // blocks the menu behind it
     EQ_FIELDS(ReviewUI, reviewObject, background)
+    static void describeRules(eng::Rules<ReviewUI>& rules) {
+        rules.required("reviewObject", &ReviewUI::reviewObject, "set it to the review question panel");
+    }
 
     void setUp() override { reviewUIInstance.claim(*this); }
     void start() override;

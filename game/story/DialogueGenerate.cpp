@@ -32,8 +32,9 @@ eng::Routine DialogueGenerate::Speak() {
     speaking_ = false;
 }
 
-// Switching the trigger off (retiring it) ends its routine before step 4; the
-// hold must not outlive it, or no other trigger of the scene would speak again.
+// Switching the trigger off (retiring it) ends its routine before it lifts the
+// hold; the hold must not outlive it, or no other trigger of the scene would
+// speak again.
 void DialogueGenerate::onDisable() {
     if (!speaking_) return;
     PlayerController::inDialogue = 0;

@@ -95,6 +95,12 @@ TEST(ValidateRules, RefusesWhatBreaksTheGamesRules) {
          "House.json: /Dial: RotateObject.sound: \"Door Opne\" is no sound name of the catalogue"},
         {"a dialogue without words", R"({ "name": "Talk", "components": [ { "class": "DialogueGenerate", "dialogueNum": 8 } ] })",
          "House.json: /Talk: DialogueGenerate.dialogueNum: \"8\" is no dialogue number with words and a picture"},
+        {"a hint without its panel", R"({ "name": "Hint", "components": [ { "class": "Hint" } ] })",
+         "House.json: /Hint: lacks Hint.HintObject; set it to the hint confirmation panel"},
+        {"a way back to the menu without its panel", R"({ "name": "Back", "components": [ { "class": "BackToMenu" } ] })",
+         "House.json: /Back: lacks BackToMenu.backToMenu; set it to the back-to-menu confirmation panel"},
+        {"a review question without its panel", R"({ "name": "Review", "components": [ { "class": "ReviewUI" } ] })",
+         "House.json: /Review: lacks ReviewUI.reviewObject; set it to the review question panel"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -289,6 +289,19 @@ TEST_F(FlowPlay, TheMapPieceShowsTheMapBringsOutTheCarAndTellsTheStory) {
     EXPECT_FALSE(obj("Map Piece").get<eng::Collider>()->enabled) << "the piece is used once";
 }
 
+TEST_F(FlowPlay, TheMapGivesInputAndButtonsBackWhenItHidesThePiecesRoom) {
+    coldStart("House");
+    wait(3.5f);
+    run("tap \"Map Piece\"");
+    const double tapped = now();
+    wait(3);
+    obj("Map Piece").setActive(false);  // as a chapter's map view hides the rooms it does not keep
+    wait(static_cast<float>(tapped + 18.1 - now()));
+    EXPECT_TRUE(PlayerController::playerClickOn);
+    EXPECT_TRUE(active("/Buttons"));
+    EXPECT_FALSE(active("/Map View"));
+}
+
 
 TEST_F(FlowPlay, TheCarsWheelsTurnUntilHalfASecondBeforeItStands) {
     coldStart("House");
