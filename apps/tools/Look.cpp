@@ -21,6 +21,7 @@
 #include "PngFile.h"
 #include "SdlWindow.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/Collider.h"
 #include "engine/Input.h"
 #include "engine/Light.h"
@@ -242,6 +243,8 @@ int lookAtScene(const host::HostOptions& base, const std::string& scene, const f
     for (const auto& [rig, room] : rooms) {
         if (rig) rig->operations()->find(room)->run(*rig, 0);
         settle(game, 1.5f);
+        // The room as the camera sees it: no opening screen or panel over it.
+        for (eng::Canvas* canvas : world.findAll<eng::Canvas>()) canvas->object().setActive(false);
         for (int turn = 0; turn < 4; ++turn) {
             const std::string view = scene + "-" + room + "-" + std::to_string(turn * 90);
             if (!target.bind(kWidth, kHeight)) return 2;
