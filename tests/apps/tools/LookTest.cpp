@@ -1,0 +1,35 @@
+// eq_look on a small folder: the contact sheet shows the template, the room's
+// view is written, and the tiny and the hidden colliders are listed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+
+#include "ShellRun.h"
+#include "TestFolders.h"
+
+namespace {
+
+const std::filesystem::path kFolder = std::filesystem::path(EQ_SOURCE_DIR) / "tests/apps/tools/look";
+
+}  // namespace
+
+TEST(Look, DrawsTheSheetAndTheRoomAndListsTheCollidersAFingerMisses) {
+    const auto out = testsupport::freshDataFolder("look");
+    const auto run = testsupport::runShell(std::string(EQ_LOOK) + " " + kFolder.string() + " " + out.string() + " Room");
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    EXPECT_NE(run.out.find("Room-View-0: /Room/Tiny shows about"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Room-View-0: /Room/Behind Big is hidden by /Room/Big"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("/Room/Big shows"), std::string::npos) << run.out;
+    EXPECT_TRUE(std::filesystem::exists(out / "Room-View-0.png"));
+
+    int width = 0, height = 0, channels = 0;
+    unsigned char* sheet = stbi_load((out / "props.png").string().c_str(), &width, &height, &channels, 3);
+    ASSERT_NE(sheet, nullptr) << run.out;
+    // The one template's tile: its middle shows the red block.
+    const unsigned char* middle = sheet + (static_cast<std::size_t>(height / 2) * width + width / 2) * 3;
+    EXPECT_GT(middle[0], middle[2] + 60) << "red in the middle of the tile";
+    stbi_image_free(sheet);
+}
