@@ -116,13 +116,19 @@ TEST(PictureBook, TheStorysRecordsGiveSpeechPicturesAndPortraitsUnlessDescribed)
 TEST(GamePictures, EveryPictureTheContentNamesIsDescribed) {
     const Loaded l = load(kContent);
     EXPECT_TRUE(l.problems.empty()) << testing::PrintToString(l.problems);
-    // Icons of the item records, and the pictures the story's records and the scenes name.
+    // Icons of the item records, and the pictures the story's records and the
+    // scenes name. Outside the records an "icon" is an inventory slot's image
+    // object, not a picture.
     std::vector<std::string> named{"Logo"};
-    const std::regex field("\"(icon|picture)\"\\s*:\\s*\"([^\"]+)\"");
+    const std::regex recordField("\"(icon|picture)\"\\s*:\\s*\"([^\"]+)\"");
+    const std::regex sceneField("\"(picture)\"\\s*:\\s*\"([^\"]+)\"");
+    const std::filesystem::path records = kContent / "records";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(kContent)) {
         if (entry.path().extension() != ".json") continue;
         std::ifstream in(entry.path());
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const bool isRecord = entry.path().parent_path() == records;
+        const std::regex& field = isRecord ? recordField : sceneField;
         for (std::sregex_iterator it(text.begin(), text.end(), field), end; it != end; ++it)
             named.push_back((*it)[2]);
     }
