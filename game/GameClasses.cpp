@@ -18,6 +18,7 @@ void registerLocksClasses(eng::ClassRegistry& registry);
 void registerFlowClasses(eng::ClassRegistry& registry);
 void registerHintsClasses(eng::ClassRegistry& registry);
 void registerOnlineClasses(eng::ClassRegistry& registry);
+void registerLabClasses(eng::ClassRegistry& registry);
 
 void registerGameClasses(eng::ClassRegistry& registry) {
     static bool done = false;  // the registry refuses a class twice
@@ -33,6 +34,7 @@ void registerGameClasses(eng::ClassRegistry& registry) {
     registerFlowClasses(registry);
     registerHintsClasses(registry);
     registerOnlineClasses(registry);
+    registerLabClasses(registry);
 }
 
 void setUpWorld(eng::World& world) { world.audio().defineGroups(mixer::groups()); }

@@ -142,7 +142,7 @@ void PlayerController::oneFingerTap() {
     const eng::Ray ray = cam->screenPointToRay(touch.position);
     resetSlotHighlights();
     if (auto found = world().physics().raycast(ray)) {
-        hit = {found->collider, found->point, found->distance};
+        hit = {found->collider, found->point, found->distance, touch.position};
         RayHit();
     } else {
         clickedInventory = false;

@@ -24,6 +24,7 @@ struct TapHit {
     eng::Ref<eng::Collider> collider;
     eng::Vec3 point;
     float distance = 0;
+    eng::Vec2 screenPoint;  // where the tap was lifted, in pixels from the bottom-left
 };
 
 class PlayerController : public eng::Behaviour {

@@ -38,10 +38,6 @@ struct ChairPattern {
     static inline int done = 0;
     EQ_CLASS_VALUES(ChairPattern, done)
 };
-struct BlockArrowClick {
-    static inline int once = 0;
-    EQ_CLASS_VALUES(BlockArrowClick, once)
-};
 struct MorseCode {
     static inline int i = 0;
     EQ_CLASS_VALUES(MorseCode, i)
@@ -105,7 +101,6 @@ protected:
             standin::KnobCheck::describeClassValues(values);
             standin::GuitarCheck::describeClassValues(values);
             standin::ChairPattern::describeClassValues(values);
-            standin::BlockArrowClick::describeClassValues(values);
             standin::MorseCode::describeClassValues(values);
             standin::LockerObjects::describeClassValues(values);
             standin::ShipAudio::describeClassValues(values);

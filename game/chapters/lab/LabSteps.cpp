@@ -1,0 +1,22 @@
+#include "game/chapters/lab/LabSteps.h"
+
+#include "engine/Collider.h"
+#include "engine/Tween.h"
+#include "game/camera/Required.h"
+
+namespace game::lab {
+
+void show(const eng::Ref<eng::SceneObject>& ref, const eng::Component& owner, std::string_view field, bool active) {
+    if (eng::SceneObject* target = required(ref, owner, field)) target->setActive(active);
+}
+
+void turn(const eng::Ref<eng::SceneObject>& ref, const eng::Component& owner, std::string_view field,
+          eng::Vec3 localAngles, float seconds) {
+    if (eng::SceneObject* target = required(ref, owner, field)) eng::tween::localRotate(*target, localAngles, seconds);
+}
+
+void setOwnCollider(eng::SceneObject& object, bool enabled) {
+    if (auto* collider = object.get<eng::Collider>()) collider->enabled = enabled;
+}
+
+}  // namespace game::lab

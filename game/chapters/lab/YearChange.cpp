@@ -1,0 +1,18 @@
+#include "game/chapters/lab/YearChange.h"
+
+#include "game/audio/AudioManager.h"
+#include "game/chapters/lab/LabSteps.h"
+#include "game/chapters/lab/TimePortal.h"
+
+namespace game {
+
+void YearChange::onTapDown() {
+    playSound("Knob");
+    const int shown = x;
+    x = shown == 9 ? 0 : shown + 1;
+    // Digit d + 1 stands d steps round from digit 1.
+    lab::turn(numberObject, *this, "YearChange.numberObject", {0, static_cast<float>(y * shown), 0}, 1);
+    TimePortal::yearNumber = x;
+}
+
+}  // namespace game
