@@ -43,6 +43,18 @@ TEST_F(AppServices, ADamagedSettingsFileIsAnEmptyStore) {
     }
 }
 
+TEST_F(AppServices, TheDataChangedHookHearsEachSettingsWrite) {
+    int heard = 0;
+    eng::app::setPersistentDataChangedHook([&] { ++heard; });
+    eng::settings::setInt("Controls", 2);
+    eng::settings::deleteKey("Controls");
+    EXPECT_EQ(heard, 2);
+    eng::settings::getInt("Controls");
+    eng::settings::reload();
+    EXPECT_EQ(heard, 2) << "reads write nothing";
+    eng::app::setPersistentDataChangedHook(nullptr);
+}
+
 TEST_F(AppServices, OnlyWebAddressesAreOpened) {
     std::vector<std::string> opened;
     eng::app::setLinkOpener([&](const std::string& url) { opened.push_back(url); });
