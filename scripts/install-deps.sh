@@ -11,6 +11,7 @@ packages=(
   libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libglx-mesa0 libgl1-mesa-dri libstb-dev fonts-dejavu-core
   libopenal-dev
   xvfb xauth
+  emscripten node-acorn nodejs chromium
 )
 
 missing=()
