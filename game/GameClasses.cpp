@@ -13,6 +13,8 @@ void registerAudioClasses(eng::ClassRegistry& registry);
 void registerStoryClasses(eng::ClassRegistry& registry);
 void registerLocksClasses(eng::ClassRegistry& registry);
 void registerFlowClasses(eng::ClassRegistry& registry);
+void registerHintsClasses(eng::ClassRegistry& registry);
+void registerOnlineClasses(eng::ClassRegistry& registry);
 
 void registerGameClasses(eng::ClassRegistry& registry) {
     static bool done = false;  // the registry refuses a class twice
@@ -26,6 +28,8 @@ void registerGameClasses(eng::ClassRegistry& registry) {
     registerStoryClasses(registry);
     registerLocksClasses(registry);
     registerFlowClasses(registry);
+    registerHintsClasses(registry);
+    registerOnlineClasses(registry);
 }
 
 }  // namespace game

@@ -112,6 +112,8 @@ int DesktopGame::play() {
         return status;
     }
 
+    // The player's links and the store page open in the browser; scripted runs only record them.
+    eng::app::setLinkOpener(eng::app::desktopLinkOpener());
     PointerInput pointer(world.input());
     pointer.setWindow(window.pointSize(), pixels);
     int vsync = -1;

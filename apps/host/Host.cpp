@@ -27,8 +27,16 @@ std::filesystem::path freshDataFolder(const std::string& program) {
 
 Host::Host(HostOptions options) : options_(std::move(options)) {
     if (!options_.dataFolder.empty()) eng::app::setPersistentDataPath(options_.dataFolder);
+    online_ = std::make_unique<game::online::LocalOnline>(eng::app::persistentDataPath());
+    game::online::setServices(&online_->services());
+    game::setOnlineCalls(&onlineCalls_);
     game::registerGameClasses(eng::ClassRegistry::instance());
     world_.input().setScreen(options_.screenWidth, options_.screenHeight, options_.dotsPerInch);
+}
+
+Host::~Host() {
+    game::setOnlineCalls(nullptr);
+    game::online::setServices(nullptr);
 }
 
 bool Host::start() {

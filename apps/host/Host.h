@@ -3,9 +3,12 @@
 // classes, the content folder's build list, the first scene, and the frame
 // function the desktop loop, the browser and the headless runner all call.
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/World.h"
+#include "game/online/GameOnlineCalls.h"
+#include "game/online/LocalOnline.h"
 
 namespace host {
 
@@ -25,17 +28,24 @@ std::filesystem::path freshDataFolder(const std::string& program);
 
 class Host {
 public:
+    // Installs the online services and the flow's online calls for its life.
     explicit Host(HostOptions options);
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
 
     // Reads the build list and loads the first scene, stepping until it runs.
     // False, with the reason logged, when the content cannot be used.
     bool start();
     void frame(float deltaTime) { world_.step(deltaTime); }
     eng::World& world() { return world_; }
+    game::online::LocalOnline& online() { return *online_; }
 
 private:
     HostOptions options_;
-    eng::World world_;
+    std::unique_ptr<game::online::LocalOnline> online_;
+    game::GameOnlineCalls onlineCalls_;
+    eng::World world_;  // last: its scenes go before the services they call
 };
 
 }  // namespace host
