@@ -19,21 +19,21 @@ EM_JS(void, eq_mount_data_folder, (const char* folder), {
 });
 
 namespace {
-web::WebGame game;
+web::WebGame webGame;
 
-void frame() { game.frame(emscripten_get_now()); }
+void frame() { webGame.frame(emscripten_get_now()); }
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void eq_web_start() {
-    if (game.start()) emscripten_set_main_loop(frame, 0, false);
+    if (webGame.start()) emscripten_set_main_loop(frame, 0, false);
 }
 
 // The game clock, for the browser tests, which tap at the runner's game times.
-extern "C" EMSCRIPTEN_KEEPALIVE double eq_web_game_time() { return game.gameTime(); }
+extern "C" EMSCRIPTEN_KEEPALIVE double eq_web_game_time() { return webGame.gameTime(); }
 
 // The page passes "--scene NAME" to open on a scene other than the menu.
 int main(int argc, char** argv) {
-    if (argc == 3 && std::string_view(argv[1]) == "--scene") game.setStartScene(argv[2]);
+    if (argc == 3 && std::string_view(argv[1]) == "--scene") webGame.setStartScene(argv[2]);
     eq_mount_data_folder(web::WebGame::kDataFolder);
     return 0;
 }

@@ -47,13 +47,16 @@ const noErrors = log => assert.deepEqual(log.filter(l => /^(error|pageerror)/.te
 
 test("the page loads and draws the menu", () => withBrowser({}, async ({ page, log }) => {
   const firstFrame = await openGame(page, game.url);
-  await page.waitForTimeout(500);
-  const png = await page.screenshot({ path: join(shots, "menu.png") });
   assert.ok(await page.locator("#cover").isHidden(), "the loading cover is gone");
   const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
   assert.deepEqual(size, [WIDTH, HEIGHT], "the canvas fills the window at its pixel ratio");
-  const { colours } = await pictureFacts(page, png);
-  assert.ok(colours >= 1, "drawn");
+  // The opening fades in the title and its lines: wait for a rich picture.
+  let colours = 0;
+  for (let tries = 0; tries < 30 && colours <= 100; ++tries) {
+    await page.waitForTimeout(500);
+    colours = (await pictureFacts(page, await page.screenshot({ path: join(shots, "menu.png") }))).colours;
+  }
+  assert.ok(colours > 100, `the menu's texts are drawn: ${colours} colours`);
   noErrors(log);
   console.log(`first frame ${firstFrame.toFixed(0)} ms after navigation`);
 }));
