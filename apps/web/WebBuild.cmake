@@ -29,17 +29,27 @@ if(EQ_TESTS)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 endif()
 
-# eq_web_content(target site folder): the content folder as the page's
-# preloaded package, site/content.data with its loader site/content.js, each
-# file once; notes for people and runner scripts stay out. The game's page and
-# the browser tests' fixture pages share the one game build.
+# eq_web_content(target site folder [depends...]): the content folder as the
+# page's preloaded package, site/content.data with its loader site/content.js,
+# each file once; notes for people and runner scripts stay out. The font is cut
+# down to the characters the renderer bakes (engine/src/render/Font.cpp's
+# ranges): a tenth of its size. The game's page and the browser tests' fixture
+# pages share the one game build. Debian: fonttools (pyftsubset).
 set(EQ_FILE_PACKAGER ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
+find_program(EQ_PYFTSUBSET pyftsubset REQUIRED)
+set(EQ_WEB_FONT fonts/DejaVuSans.ttf)
+set(EQ_WEB_FONT_CHARACTERS "U+0020-007E,U+00A0-00FF,U+2010-2027,U+2669-266D")
 function(eq_web_content target site folder)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*)
+  set(stage ${CMAKE_CURRENT_BINARY_DIR}/${target}-stage)
   add_custom_command(OUTPUT ${site}/content.data ${site}/content.js
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage}
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${folder} ${stage}
+    COMMAND ${EQ_PYFTSUBSET} ${folder}/${EQ_WEB_FONT} --unicodes=${EQ_WEB_FONT_CHARACTERS} --layout-features=
+            --no-hinting --output-file=${stage}/${EQ_WEB_FONT}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${site}
-    COMMAND ${Python3_EXECUTABLE} ${EQ_FILE_PACKAGER} ${site}/content.data --preload ${folder}@/content
+    COMMAND ${Python3_EXECUTABLE} ${EQ_FILE_PACKAGER} ${site}/content.data --preload ${stage}@/content
             --exclude "*.md" "*.run" --js-output=${site}/content.js
     DEPENDS ${files} ${ARGN}
     COMMENT "Packing ${folder} for the page")
