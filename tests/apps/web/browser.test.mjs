@@ -77,6 +77,23 @@ test("a room draws a rich picture, and a tap through touch events reaches the ga
     noErrors(log);
   }));
 
+test("a lost WebGL context comes back and the game draws again", () => withBrowser({}, async ({ page, log }) => {
+  await openGame(page, rooms.url + "?scene=Rewards");
+  await page.waitForTimeout(1000);
+  const before = await page.screenshot();
+  await page.evaluate(() => new Promise(resolve => {
+    const lose = Module.canvas.getContext("webgl").getExtension("WEBGL_lose_context");
+    Module.canvas.addEventListener("webglcontextrestored", () => setTimeout(resolve, 500), { once: true });
+    lose.loseContext();
+    setTimeout(() => lose.restoreContext(), 300);
+  }));
+  const after = await page.screenshot({ path: join(shots, "restored.png") });
+  const { colours, differingShare } = await pictureFacts(page, after, before);
+  assert.ok(colours > 10 && differingShare < 0.05, `the room is drawn as before: ${colours} colours, ` +
+            `${(100 * differingShare).toFixed(0)}% changed`);
+  assert.ok(log.some(l => l.includes("The WebGL context is back")), log.join("\n"));
+}));
+
 test("progress made in a chapter survives a page reload", () => withBrowser({ touch: true }, async ({ page, log }) => {
   const walk = runnerTaps({ runner, content: fixture, scene: "Rewards", script: join(scripts, "menu-during-reward.run"),
                             height: HEIGHT });
