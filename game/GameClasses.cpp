@@ -1,6 +1,9 @@
 #include "game/GameClasses.h"
 
+#include "engine/Audio.h"
 #include "engine/ClassRegistry.h"
+#include "engine/World.h"
+#include "game/audio/Mixer.h"
 
 namespace game {
 
@@ -31,5 +34,7 @@ void registerGameClasses(eng::ClassRegistry& registry) {
     registerHintsClasses(registry);
     registerOnlineClasses(registry);
 }
+
+void setUpWorld(eng::World& world) { world.audio().defineGroups(mixer::groups()); }
 
 }  // namespace game

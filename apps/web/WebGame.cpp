@@ -103,6 +103,7 @@ bool WebGame::start() {
         eq_show_message("The game could not start: its content is damaged.");
         return false;
     }
+    host_->setPlatform(this);
     listen();
     return true;
 }
@@ -253,9 +254,11 @@ void WebGame::frame(double nowMs) {
         host_->world().scenes().loadAsync(0);
     }
     host_->frame(dt);
-    if (contextLost_) return;
-    renderer_->draw(host_->world());
     if (first) eq_first_frame_drawn();
+}
+
+void WebGame::draw(eng::World& world) {
+    if (!contextLost_) renderer_->draw(world);
 }
 
 }  // namespace web

@@ -18,7 +18,7 @@
 
 namespace web {
 
-class WebGame {
+class WebGame : public host::Platform {
 public:
     static constexpr const char* kCanvas = "#canvas";
     static constexpr const char* kContentFolder = "/content";
@@ -35,6 +35,10 @@ public:
     bool start();
     void setStartScene(std::string name) { startScene_ = std::move(name); }
     void frame(double nowMs);
+    // The page's events reach the input as they come: its queue holds them
+    // for the frame.
+    void readInput(eng::Input&) override {}
+    void draw(eng::World& world) override;
     double gameTime() const { return host_ ? host_->world().time().time : 0; }
 
 private:

@@ -36,7 +36,7 @@ bool sameRotation(eng::Quat a, eng::Quat b) {
 struct BackToMenu : testing::Test {
     host::Host game{host::HostOptions{rewardsContent(), testsupport::freshDataFolder("rewards-data"), "Rewards"}};
     std::ostringstream trace;
-    runner::Runner runner{game.world(), trace};
+    runner::Runner runner{game, trace};
 
     void SetUp() override {
         eng::log::clearCaptured();

@@ -61,7 +61,7 @@ void FlowPlay::coldStart(const char* scene, int width, int height) {
     host = std::make_unique<host::Host>(host::HostOptions{kFixtures, data, scene, width, height, 160});
     game::setOnlineCalls(&online);  // in place of the host's own, which it installs as it is made
     ASSERT_TRUE(host->start());
-    runner = std::make_unique<runner::Runner>(host->world(), trace);
+    runner = std::make_unique<runner::Runner>(*host, trace);
 }
 
 float FlowPlay::waitForScene(const std::string& name, float seconds) {

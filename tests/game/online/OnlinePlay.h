@@ -30,7 +30,7 @@ inline int reviewStartStandIn = 0;
 // One run of the game: what a new process starts with.
 struct GameRun {
     explicit GameRun(const std::filesystem::path& data)
-        : game(host::HostOptions{kFixtures, data, "", 1280, 720, 160}), runner(game.world(), trace) {}
+        : game(host::HostOptions{kFixtures, data, "", 1280, 720, 160}), runner(game, trace) {}
     host::Host game;
     std::ostringstream trace;
     runner::Runner runner;
