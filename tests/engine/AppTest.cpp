@@ -76,7 +76,9 @@ TEST_F(AppServices, AnythingTheStoreDidNotWriteIsSetAside) {
         {"cut short", text("{\"Controls\": 1"), "not JSON"},
         {"too large", text("{\"a\": \"" + std::string(70000, 'x') + "\"}"), "larger than 65536 bytes"},
         {"a folder", [&] { fs::create_directory(file); }, "a folder, not a file"},
+#ifndef __EMSCRIPTEN__  // node's file system, under the wasm build, makes no FIFOs
         {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "not a regular file"},
+#endif
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
