@@ -12,6 +12,7 @@ packages=(
   libopenal-dev
   libcurl4-openssl-dev
   xvfb xauth
+  emscripten node-acorn nodejs chromium fonttools
 )
 
 missing=()

@@ -19,6 +19,7 @@ struct State {
     bool quit = false;
     std::vector<std::string> links;
     LinkOpener opener;
+    DataChangedHook dataChanged;
     int targetFrameRate = -1;
     int vSyncCount = 1;
 };
@@ -36,6 +37,11 @@ void setPersistentDataPath(std::filesystem::path folder) {
     state().dataPath = std::move(folder);
     settings::reload();
 }
+
+void persistentDataChanged() {
+    if (state().dataChanged) state().dataChanged();
+}
+void setPersistentDataChangedHook(DataChangedHook hook) { state().dataChanged = std::move(hook); }
 
 void quit() { state().quit = true; }
 bool quitRequested() { return state().quit; }
@@ -76,6 +82,7 @@ std::string deviceUniqueIdentifier() {
         std::error_code ec;
         std::filesystem::create_directories(file.parent_path(), ec);
         std::ofstream(file) << cached << '\n';
+        persistentDataChanged();
     }
     cachedFor = file;
     return cached;
@@ -169,6 +176,7 @@ void persist() {
     }
     std::filesystem::rename(temp, file, ec);
     if (ec) log::warning("Could not write the settings file " + file.string() + ": " + ec.message());
+    else app::persistentDataChanged();
 }
 
 template <typename T>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -38,7 +39,9 @@ void RoutineScheduler::resume(Entry& entry) {
     current_ = &entry;
     entry.resuming = true;
     entry.wait = {};
-    entry.leaf.resume();
+    entry.next = entry.leaf;
+    while (entry.next && !entry.stopped) std::exchange(entry.next, {}).resume();
+    entry.next = {};
     entry.resuming = false;
     current_ = outer;
     if (entry.root.done() || entry.stopped) finish(entry);
@@ -50,13 +53,23 @@ void RoutineScheduler::finish(Entry& entry) {
     if (!entry.resuming) entry.root = Routine();
 }
 
+// Waiting outside a started routine is a programming error.
+static void requireRoutine(bool started) {
+    if (started) return;
+    std::fprintf(stderr, "A routine waited without being started by a behaviour\n");
+    std::terminate();
+}
+
 void RoutineScheduler::recordWait(co::coroutine_handle<> waiting, RoutineWait wait) {
-    if (!current_) {
-        std::fprintf(stderr, "A routine waited without being started by a behaviour\n");
-        std::terminate();
-    }
+    requireRoutine(current_ != nullptr);
     current_->leaf = waiting;
     current_->wait = std::move(wait);
+}
+
+void RoutineScheduler::resumeNext(co::coroutine_handle<> next) {
+    requireRoutine(current_ != nullptr);
+    current_->leaf = next;
+    current_->next = next;
 }
 
 bool RoutineScheduler::due(const RoutineWait& wait, double now, std::uint64_t frame) {
@@ -112,6 +125,8 @@ std::size_t RoutineScheduler::count() const {
     return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
                                                   [](const auto& e) { return !e->stopped; }));
 }
+
+void resumeNextInCurrentRoutine(co::coroutine_handle<> next) noexcept { World::current().routines().resumeNext(next); }
 
 void setCurrentRoutineWait(co::coroutine_handle<> waiting, RoutineWait wait) {
     World::current().routines().recordWait(waiting, std::move(wait));

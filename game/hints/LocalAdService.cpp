@@ -69,7 +69,7 @@ void LocalAdService::poll() {
     // destroy its own advert and load a new one.
     const double now = eng::gameTime().time;
     for (;;) {
-        auto due = std::ranges::find_if(pending_, [&](const PendingLoad& p) { return p.at <= now; });
+        auto due = std::find_if(pending_.begin(), pending_.end(), [&](const PendingLoad& p) { return p.at <= now; });
         if (due == pending_.end()) return;
         LocalInterstitial* ad = due->ad;
         pending_.erase(due);

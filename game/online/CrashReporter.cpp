@@ -104,7 +104,7 @@ std::optional<std::filesystem::path> reportEarlierCrash(const std::filesystem::p
     const auto report = folder / ("crash-" + utcText(when, "%Y%m%dT%H%M%SZ") + ".txt");
     {
         std::ofstream out(report, std::ios::trunc);
-        const char* name = signal > 0 ? sigdescr_np(signal) : nullptr;
+        const char* name = signal > 0 ? strsignal(signal) : nullptr;
         out << "Unhandled crash in an earlier run\n"
             << "Signal: " << signal << " (" << (name ? name : "unknown") << ")\n"
             << "Time: " << utcText(when, "%Y-%m-%d %H:%M:%S UTC") << '\n';

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -10,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/BitCast.h"
 #include "game/save/NrbfFormat.h"
 #include "game/save/RecordSchema.h"
 #include "game/save/Utf8.h"
@@ -219,7 +219,7 @@ private:
         pos_ += 4;
         return static_cast<std::int32_t>(v);
     }
-    float f32() { return std::bit_cast<float>(i32()); }
+    float f32() { return eng::bitCast<float>(i32()); }
 
     // Length-prefixed UTF-8, at most maxBytes long.
     std::string_view lps(std::size_t maxBytes, const char* what) {

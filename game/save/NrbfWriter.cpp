@@ -1,12 +1,12 @@
 #include "game/save/NrbfWriter.h"
 
 #include <array>
-#include <bit>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "engine/BitCast.h"
 #include "game/save/NrbfFormat.h"
 #include "game/save/RecordSchema.h"
 #include "game/save/Utf8.h"
@@ -38,7 +38,7 @@ public:
                                     std::uint8_t(u >> 24)};
         out_.insert(out_.end(), le, le + 4);
     }
-    void f32(float v) { i32(std::bit_cast<std::int32_t>(v)); }
+    void f32(float v) { i32(eng::bitCast<std::int32_t>(v)); }
     void boolean(bool v) { u8(v ? 1 : 0); }
     // Length-prefixed string: the UTF-8 byte count in 7-bit groups, low group first.
     void lps(std::string_view s) {

@@ -62,6 +62,7 @@ bool saveRecord(std::string_view saveName, const Record& record) {
             return false;
         }
         AtomicFileWriter(fileOps()).replace(SerializationManager::savePath(saveName), bytes);
+        eng::app::persistentDataChanged();
         return true;
     } catch (const std::exception& e) {
         eng::log::warning("Could not save " + std::string(saveName) + ": " + e.what());
@@ -103,6 +104,7 @@ void SerializationManager::Delete(std::string_view filename) {
         std::filesystem::remove(p, ec);
         if (ec) eng::log::warning("Could not delete " + p.string() + ": " + ec.message());
     }
+    eng::app::persistentDataChanged();
 }
 
 BinaryFormatter SerializationManager::GetBinaryFormatter() { return BinaryFormatter(); }

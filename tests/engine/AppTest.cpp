@@ -46,6 +46,18 @@ TEST_F(AppServices, ADamagedSettingsFileIsAnEmptyStore) {
     }
 }
 
+TEST_F(AppServices, TheDataChangedHookHearsEachSettingsWrite) {
+    int heard = 0;
+    eng::app::setPersistentDataChangedHook([&] { ++heard; });
+    eng::settings::setInt("Controls", 2);
+    eng::settings::deleteKey("Controls");
+    EXPECT_EQ(heard, 2);
+    eng::settings::getInt("Controls");
+    eng::settings::reload();
+    EXPECT_EQ(heard, 2) << "reads write nothing";
+    eng::app::setPersistentDataChangedHook(nullptr);
+}
+
 // The store reads back only what it writes: one object of numbers and strings,
 // not too large. Anything else is set aside whole, and the store starts empty.
 TEST_F(AppServices, AnythingTheStoreDidNotWriteIsSetAside) {
@@ -64,7 +76,9 @@ TEST_F(AppServices, AnythingTheStoreDidNotWriteIsSetAside) {
         {"cut short", text("{\"Controls\": 1"), "not JSON"},
         {"too large", text("{\"a\": \"" + std::string(70000, 'x') + "\"}"), "larger than 65536 bytes"},
         {"a folder", [&] { fs::create_directory(file); }, "a folder, not a file"},
+#ifndef __EMSCRIPTEN__  // node's file system, under the wasm build, makes no FIFOs
         {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "not a regular file"},
+#endif
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

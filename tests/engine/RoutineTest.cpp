@@ -33,6 +33,29 @@ struct Sequencer : Behaviour {
     }
 };
 
+// Routines that end at once, awaited in turn and nested: each hands the one
+// waiting for it back to the scheduler, so neither the count nor the depth
+// grows the stack (the browser build makes no tail calls).
+Routine nothing() { co_return; }
+Routine nested(int depth, int& reached) {
+    if (depth == 0) {
+        reached = -1;
+        co_await NextFrame();
+        reached = 0;
+        co_return;
+    }
+    co_await nested(depth - 1, reached);
+    ++reached;
+}
+
+struct Chain : Behaviour {
+    int done = 0;
+    Routine many(int n) {
+        for (int i = 0; i < n; ++i) co_await nothing();
+        done = n;
+    }
+};
+
 struct Routines : testing::Test {
     World world;
     Sequencer& seq = world.create("S").add<Sequencer>();
@@ -60,6 +83,18 @@ TEST_F(Routines, StepsWaitForGameTimeFramesAndConditions) {
     EXPECT_EQ(seq.steps.back(), "inner begins");
     frames(30);
     EXPECT_EQ(seq.steps.back(), "5");
+    EXPECT_EQ(world.routines().count(), 0u);
+}
+
+TEST_F(Routines, AwaitedRoutinesThatEndAtOnceRunInTheSameStep) {
+    Chain& chain = world.create("C").add<Chain>();
+    chain.startRoutine(chain.many(200000));
+    EXPECT_EQ(chain.done, 200000);
+    int reached = 0;
+    chain.startRoutine(nested(2000, reached));
+    EXPECT_EQ(reached, -1) << "the innermost waits a frame";
+    frames(1);
+    EXPECT_EQ(reached, 2000) << "each level resumed after the one it waited for";
     EXPECT_EQ(world.routines().count(), 0u);
 }
 

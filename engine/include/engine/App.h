@@ -16,6 +16,12 @@ namespace eng::app {
 // for tests and scripted runs. Until then it is the system's temporary folder.
 const std::filesystem::path& persistentDataPath();
 void setPersistentDataPath(std::filesystem::path folder);
+// Whoever writes to the data folder (a save, its deletion, the settings) reports
+// it here once the files are in place; a host whose folder is only a copy of
+// the real store (the browser's IndexedDB) stores it at once from the hook.
+void persistentDataChanged();
+using DataChangedHook = std::function<void()>;
+void setPersistentDataChangedHook(DataChangedHook hook);
 
 // Ends the run after the current frame.
 void quit();

@@ -30,6 +30,10 @@ namespace eng {
 
 class RoutineScheduler;
 
+// Asks the scheduler to resume this coroutine of the routine being resumed as
+// soon as the running one has suspended, within the same step.
+void resumeNextInCurrentRoutine(co::coroutine_handle<> next) noexcept;
+
 // What the innermost waiting routine of a chain is waiting for.
 struct RoutineWait {
     enum class Kind { None, Seconds, Frame, Condition };
@@ -45,11 +49,13 @@ public:
         co::coroutine_handle<> continuation;  // the routine waiting for this one
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         co::suspend_always initial_suspend() noexcept { return {}; }
+        // A finished routine hands the one waiting for it back to the scheduler
+        // rather than resuming it by a tail call: the browser compiler miscompiles
+        // those in size-optimised builds, and not every browser has them.
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            co::coroutine_handle<> await_suspend(co::coroutine_handle<promise_type> h) noexcept {
-                if (auto next = h.promise().continuation) return next;
-                return co::noop_coroutine();
+            void await_suspend(co::coroutine_handle<promise_type> h) noexcept {
+                if (auto next = h.promise().continuation) resumeNextInCurrentRoutine(next);
             }
             void await_resume() noexcept {}
         };
@@ -72,11 +78,12 @@ public:
 
     bool done() const { return !handle_ || handle_.done(); }
 
-    // Waiting for another routine runs it in place until it returns.
+    // Waiting for another routine runs it in place until it returns: the
+    // scheduler resumes it as soon as the waiting one has suspended.
     bool await_ready() const noexcept { return done(); }
-    co::coroutine_handle<> await_suspend(co::coroutine_handle<> waiting) noexcept {
+    void await_suspend(co::coroutine_handle<> waiting) noexcept {
         handle_.promise().continuation = waiting;
-        return handle_;
+        resumeNextInCurrentRoutine(handle_);
     }
     void await_resume() const noexcept {}
 

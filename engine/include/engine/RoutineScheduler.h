@@ -44,6 +44,8 @@ public:
     double now() const { return now_; }
     std::uint64_t frame() const { return frame_; }
     void recordWait(co::coroutine_handle<> waiting, RoutineWait wait);
+    // The coroutine to resume once the running one of the current routine suspends.
+    void resumeNext(co::coroutine_handle<> next);
 
 private:
     struct Entry {
@@ -52,6 +54,7 @@ private:
         Kind kind = Kind::Object;
         Routine root;
         co::coroutine_handle<> leaf;
+        co::coroutine_handle<> next;  // handed over by a routine that awaited or ended
         RoutineWait wait;
         bool stopped = false;
         bool resuming = false;

@@ -16,6 +16,7 @@ struct Range {
     std::uint32_t first;
     int count;
 };
+// The browser package keeps only these characters of the font (apps/web/WebBuild.cmake).
 constexpr Range kRanges[] = {{32, 95}, {160, 96}, {0x2010, 24}, {0x2669, 5}};
 constexpr int kWhiteRows = 8;  // a full-coverage strip along the atlas's last rows
 

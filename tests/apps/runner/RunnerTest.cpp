@@ -171,6 +171,9 @@ TEST_F(RunnerPlay, GesturesArriveAsTouchesAPlayerWouldMake) {
 // A scripted run keeps off the player's data folder: with no temporary folder
 // to make its own in, it stops with the reason instead of falling back to it.
 TEST(RunnerProgram, WithoutATemporaryFolderItStopsAndTouchesNoPlayerData) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the wasm build has no shell to run the program from";
+#endif
     const std::filesystem::path player = testsupport::freshDataFolder("player");
     struct Case {
         const char* what;

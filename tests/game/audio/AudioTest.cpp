@@ -137,6 +137,9 @@ TEST_F(Audio, PlayingASoundAgainRestartsItsOneSource) {
 struct Heard : Audio {
     void SetUp() override {
         Audio::SetUp();
+#ifdef __EMSCRIPTEN__
+        if (!output) GTEST_SKIP() << "the browser's OpenAL mixes in the page and has no loopback into memory";
+#endif
         ASSERT_TRUE(output);
         audio().setOutput(output.get());
     }

@@ -83,6 +83,9 @@ std::vector<std::pair<float, float>> toneSpans(const Samples& s) {
 
 struct Listening : testing::Test {
     void SetUp() override {
+#ifdef __EMSCRIPTEN__
+        if (!output) GTEST_SKIP() << "the browser's OpenAL mixes in the page and has no loopback into memory";
+#endif
         ASSERT_TRUE(output) << "OpenAL has no loopback device";
         game.world().audio().setOutput(output.get());
         ASSERT_TRUE(game.start());

@@ -6,13 +6,13 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <bit>
 #include <cstdio>
 #include <fstream>
 #include <random>
 #include <sstream>
 
 #include "engine/App.h"
+#include "engine/BitCast.h"
 #include "game/save/BinaryFormatter.h"
 #include "game/save/RecordSchema.h"
 
@@ -33,7 +33,7 @@ std::string hex(std::string_view s) {
 
 std::string hex(float f) {
     char b[9];
-    std::snprintf(b, sizeof b, "%08x", std::bit_cast<std::uint32_t>(f));
+    std::snprintf(b, sizeof b, "%08x", eng::bitCast<std::uint32_t>(f));
     return b;
 }
 
@@ -99,7 +99,7 @@ Bytes replaceOnce(Bytes bytes, std::string_view from, std::string_view to) {
     return bytes;
 }
 
-float floatBits(std::uint32_t bits) { return std::bit_cast<float>(bits); }
+float floatBits(std::uint32_t bits) { return eng::bitCast<float>(bits); }
 
 game::SaveData sampleSave(int objects, int items) {
     game::SaveData s;
@@ -248,7 +248,7 @@ NrbfBuilder& NrbfBuilder::i32(std::int32_t v) {
     for (int i = 0; i < 4; ++i) u8(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
     return *this;
 }
-NrbfBuilder& NrbfBuilder::f32(float v) { return i32(std::bit_cast<std::int32_t>(v)); }
+NrbfBuilder& NrbfBuilder::f32(float v) { return i32(eng::bitCast<std::int32_t>(v)); }
 NrbfBuilder& NrbfBuilder::lps(std::string_view s) {
     std::size_t n = s.size();
     do {

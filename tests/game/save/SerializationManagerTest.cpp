@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "SaveTestSupport.h"
+#include "engine/App.h"
 #include "engine/Log.h"
 #include "game/save/AtomicFileWriter.h"
 #include "game/save/RecordSchema.h"
@@ -243,6 +244,26 @@ TEST_F(SaveService, FailureAtAnyStepKeepsTheOldRecordWhole) {
     }
 }
 
+// The browser keeps its data folder in IndexedDB only when told after each write.
+TEST_F(SaveService, TheDataChangedHookHearsWritesThatLanded) {
+    int heard = 0;
+    eng::app::setPersistentDataChangedHook([&] { ++heard; });
+    EXPECT_TRUE(SerializationManager::Save("Attic", sampleSave(2, 1)));
+    EXPECT_EQ(heard, 1) << "a save";
+    FailingFileOps failing(1);
+    SerializationManager::setFileOps(&failing);
+    EXPECT_FALSE(SerializationManager::Save("Attic", sampleSave(3, 1)));
+    SerializationManager::setFileOps(nullptr);
+    EXPECT_EQ(heard, 1) << "a failed save changes nothing";
+    EXPECT_FALSE(SerializationManager::Save("../Attic", sampleSave(3, 1)));
+    EXPECT_EQ(heard, 1) << "a refused name changes nothing";
+    SerializationManager::Delete("Attic");
+    EXPECT_EQ(heard, 2) << "a deletion";
+    eng::app::setPersistentDataChangedHook(nullptr);
+}
+
+// Killing the app needs a child process, which the wasm build has not.
+#if GTEST_HAS_DEATH_TEST
 class DiesAtRename : public game::FileOps {
     int rename(const char*, const char*) override { ::_exit(3); }
 };
@@ -267,5 +288,6 @@ TEST_F(SaveService, AppKilledBetweenWriteAndRenameKeepsTheOldRecord) {
     EXPECT_EQ(loaded("House"), dump(next));
     EXPECT_EQ(filesInSaveFolder(), std::vector<std::string>{"House.save"});
 }
+#endif
 
 }  // namespace

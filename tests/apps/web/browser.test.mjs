@@ -1,0 +1,146 @@
+// The game's page in headless chromium with real touch events, against a
+// static server of the test's own. Run by ctest (tests/apps/web/CMakeLists.txt)
+// with the sites, the wasm runner and the fixture named in the environment.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { fileURLToPath } from "node:url";
+import { dirname, join } from "node:path";
+
+import { openBrowser, openGame, pictureFacts, waitForFirstFrame } from "./Browser.mjs";
+import { startServer } from "./StaticServer.mjs";
+import { playTaps, runnerTaps, runWasmRunner } from "./Walkthrough.mjs";
+
+const env = name => {
+  if (!process.env[name]) throw new Error(`${name} is not set`);
+  return process.env[name];
+};
+const site = env("EQ_WEB_SITE"), fixtureSite = env("EQ_WEB_FIXTURE_SITE"), runner = env("EQ_RUN_JS");
+const fixture = env("EQ_WEB_FIXTURE_CONTENT"), scripts = env("EQ_WEB_FIXTURE_SCRIPTS"), shots = env("EQ_WEB_SHOTS");
+const WIDTH = 1280, HEIGHT = 720;
+
+let game, rooms;
+before(async () => {
+  mkdirSync(shots, { recursive: true });
+  game = await startServer([site]);
+  rooms = await startServer([fixtureSite, site]);
+});
+after(async () => {
+  await game?.stop();
+  await rooms?.stop();
+});
+
+async function withBrowser(options, body) {
+  const browser = await openBrowser({ width: WIDTH, height: HEIGHT, ...options });
+  try {
+    await body(browser);
+  } catch (e) {
+    e.message += "\nbrowser log:\n" + browser.log.join("\n");
+    throw e;
+  } finally {
+    await browser.close();
+  }
+}
+
+const noErrors = log => assert.deepEqual(log.filter(l => /^(error|pageerror)/.test(l)), []);
+
+test("the page loads and draws the menu", () => withBrowser({}, async ({ page, log }) => {
+  const firstFrame = await openGame(page, game.url);
+  assert.ok(await page.locator("#cover").isHidden(), "the loading cover is gone");
+  const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  assert.deepEqual(size, [WIDTH, HEIGHT], "the canvas fills the window at its pixel ratio");
+  // The opening fades in the title and its lines: wait for a rich picture.
+  let colours = 0;
+  for (let tries = 0; tries < 30 && colours <= 100; ++tries) {
+    await page.waitForTimeout(500);
+    colours = (await pictureFacts(page, await page.screenshot({ path: join(shots, "menu.png") }))).colours;
+  }
+  assert.ok(colours > 100, `the menu's texts are drawn: ${colours} colours`);
+  noErrors(log);
+  console.log(`first frame ${firstFrame.toFixed(0)} ms after navigation`);
+}));
+
+test("a room draws a rich picture, and a tap through touch events reaches the game", () =>
+  withBrowser({ touch: true }, async ({ page, log }) => {
+    const { taps } = runnerTaps({ runner, content: fixture, scene: "Rewards", script: fileURLToPath(new URL("door.run", import.meta.url)), height: HEIGHT });
+    await openGame(page, rooms.url + "?scene=Rewards");
+    await page.waitForTimeout(500);
+    const outside = await page.screenshot({ path: join(shots, "outside.png") });
+    const before = await pictureFacts(page, outside);
+    assert.ok(before.colours > 10, `a rich picture: ${before.colours} colours`);
+    await page.touchscreen.tap(taps[0].x, taps[0].y);
+    await page.waitForTimeout(1500);
+    const inside = await page.screenshot({ path: join(shots, "living-room.png") });
+    const { differingShare } = await pictureFacts(page, inside, outside);
+    assert.ok(differingShare > 0.1, `the door took the player to the next room: ${(100 * differingShare).toFixed(0)}% changed`);
+    noErrors(log);
+  }));
+
+test("a lost WebGL context comes back and the game draws again", () => withBrowser({}, async ({ page, log }) => {
+  await openGame(page, rooms.url + "?scene=Rewards");
+  await page.waitForTimeout(1000);
+  const before = await page.screenshot();
+  await page.evaluate(() => new Promise(resolve => {
+    const lose = Module.canvas.getContext("webgl").getExtension("WEBGL_lose_context");
+    Module.canvas.addEventListener("webglcontextrestored", () => setTimeout(resolve, 500), { once: true });
+    lose.loseContext();
+    setTimeout(() => lose.restoreContext(), 300);
+  }));
+  const after = await page.screenshot({ path: join(shots, "restored.png") });
+  const { colours, differingShare } = await pictureFacts(page, after, before);
+  assert.ok(colours > 10 && differingShare < 0.05, `the room is drawn as before: ${colours} colours, ` +
+            `${(100 * differingShare).toFixed(0)}% changed`);
+  assert.ok(log.some(l => l.includes("The WebGL context is back")), log.join("\n"));
+}));
+
+test("progress made in a chapter survives a page reload", () => withBrowser({ touch: true }, async ({ page, log }) => {
+  const walk = runnerTaps({ runner, content: fixture, scene: "Rewards", script: join(scripts, "menu-during-reward.run"),
+                            height: HEIGHT });
+  await openGame(page, rooms.url + "?scene=Rewards");
+  await playTaps(page, walk);
+  // Stored when IndexedDB has every write: none under way and at least one done.
+  await page.waitForFunction(() => Module.eqStores > 0 && !Module.eqStoring, null, { timeout: 10000 });
+  await page.reload();
+  await waitForFirstFrame(page);
+  // What the reloaded page read back from IndexedDB must carry the progress:
+  // the runner, started on those files, finds the reward and the card used up.
+  const files = await page.evaluate(() => {
+    const found = {};
+    (function walk(folder) {
+      for (const name of FS.readdir(folder)) {
+        if (name === "." || name === "..") continue;
+        const path = folder + "/" + name;
+        if (FS.isDir(FS.stat(path).mode)) walk(path);
+        else found[path.slice("/data/".length)] = Array.from(FS.readFile(path));
+      }
+    })("/data");
+    return found;
+  });
+  assert.ok(Object.keys(files).some(f => f.endsWith(".save")), `saves after the reload: ${Object.keys(files)}`);
+  const data = mkdtempSync(join(tmpdir(), "eq-web-saves-"));
+  try {
+    for (const [name, bytes] of Object.entries(files)) {
+      mkdirSync(dirname(join(data, name)), { recursive: true });
+      writeFileSync(join(data, name), Buffer.from(bytes));
+    }
+    runWasmRunner(runner, ["--quiet", "--content", fixture, "--data", data, "--scene", "Rewards",
+                           join(scripts, "after-restart.run")]);
+  } finally {
+    rmSync(data, { recursive: true, force: true });
+  }
+  noErrors(log);
+}));
+
+test("once the service worker is installed the game starts offline", () => withBrowser({}, async ({ page }) => {
+  const offline = await startServer([site]);
+  await openGame(page, offline.url);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 });
+  await offline.stop();
+  await page.reload();
+  await waitForFirstFrame(page);
+  const png = await page.screenshot({ path: join(shots, "offline.png") });
+  assert.ok(await page.locator("#cover").isHidden(), "the game runs, no message over it");
+  assert.ok((await pictureFacts(page, png)).colours >= 1);
+}));

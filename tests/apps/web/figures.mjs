@@ -1,0 +1,73 @@
+// The browser build's figures: what a first visit transfers (raw and gzipped),
+// the time from navigation to the first drawn frame, and the frame time of the
+// menu and of a fixture room at 1920x1080 under software GL.
+//
+//     node figures.mjs SITE FIXTURE_SITE [LOADS]
+//
+// Run from the build folder's tests/apps/web, after the web.npm_ci test filled
+// node_modules (see tests/apps/web/CMakeLists.txt).
+import { readFileSync, readdirSync } from "node:fs";
+import { join } from "node:path";
+import { gzipSync } from "node:zlib";
+
+import { openBrowser, openGame } from "./Browser.mjs";
+import { startServer } from "./StaticServer.mjs";
+
+const [site, fixtureSite, loadsArg] = process.argv.slice(2);
+if (!site || !fixtureSite) {
+  console.error("usage: node figures.mjs SITE FIXTURE_SITE [LOADS]");
+  process.exit(2);
+}
+const loads = Number(loadsArg || 5);
+const kb = n => (n / 1024).toFixed(0) + " KB";
+
+let raw = 0, zipped = 0;
+for (const name of readdirSync(site).sort()) {
+  const bytes = readFileSync(join(site, name));
+  const z = gzipSync(bytes, { level: 9 }).length;
+  raw += bytes.length;
+  zipped += z;
+  console.log(`${name.padEnd(22)} ${kb(bytes.length).padStart(8)} ${kb(z).padStart(8)} gzipped`);
+}
+console.log(`${"transferred".padEnd(22)} ${kb(raw).padStart(8)} ${kb(zipped).padStart(8)} gzipped`);
+
+const median = xs => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+const game = await startServer([site]), rooms = await startServer([fixtureSite, site]);
+try {
+  const firstFrames = [];
+  for (let i = 0; i < loads; ++i) {
+    const browser = await openBrowser();
+    firstFrames.push(await openGame(browser.page, game.url));
+    await browser.close();
+  }
+  console.log(`first frame after navigation: median ${median(firstFrames).toFixed(0)} ms of ${loads} fresh loads ` +
+              `(${firstFrames.map(t => t.toFixed(0)).join(", ")})`);
+
+  for (const [what, url] of [["menu", game.url], ["fixture room", rooms.url + "?scene=Rewards"]]) {
+    const browser = await openBrowser({ width: 1920, height: 1080 });
+    await openGame(browser.page, url);
+    await browser.page.waitForTimeout(1000);
+    const f = await browser.page.evaluate(() => new Promise(resolve => {
+      const work = [], frames = [];
+      let began = 0, last = 0;
+      Module.preMainLoop = () => { began = performance.now(); };
+      Module.postMainLoop = () => {
+        const now = performance.now();
+        work.push(now - began);
+        if (last) frames.push(now - last);
+        last = now;
+      };
+      setTimeout(() => {
+        Module.preMainLoop = Module.postMainLoop = undefined;
+        const mean = xs => xs.reduce((a, b) => a + b, 0) / xs.length;
+        resolve({ fps: 1000 / mean(frames), work: mean(work), frames: frames.length });
+      }, 3000);
+    }));
+    console.log(`${what} at 1920x1080: ${f.fps.toFixed(1)} frames a second, the game's work and drawing ` +
+                `${f.work.toFixed(2)} ms a frame (${f.frames} frames)`);
+    await browser.close();
+  }
+} finally {
+  await game.stop();
+  await rooms.stop();
+}
