@@ -30,8 +30,9 @@
 namespace soak {
 namespace {
 
-// The longest any sequence holds input: the opening sequence's 12 s, with room to spare.
-constexpr float kLongestBlock = 15;
+// The longest any sequence holds input: the map piece's 18 s (the opening
+// holds 12 s, a chapter end about 9 s), with room to spare.
+constexpr float kLongestBlock = 20;
 constexpr std::size_t kBarSlots = 8;
 
 // Class-wide values as a fresh process has them, so a restart starts from them
