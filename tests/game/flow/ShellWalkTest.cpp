@@ -140,43 +140,53 @@ TEST_P(ShellWalk, EveryRoomIsReachedThroughDoorsThatCanBeTapped) {
     };
     discover(start);
 
-    // The doors that lead from the shown room to `to` over doors already walked.
-    auto route = [&](eng::SceneObject* to) {
-        std::map<eng::SceneObject*, std::pair<eng::SceneObject*, std::string>> came;
+    // The doors that lead from the shown room to `to` over doors already walked;
+    // false when those doors do not lead there.
+    auto route = [&](eng::SceneObject* to, std::vector<std::string>& doors) {
+        std::map<eng::SceneObject*, std::pair<eng::SceneObject*, std::string>> came{{shownRoom(), {nullptr, ""}}};
         std::deque<eng::SceneObject*> queue{shownRoom()};
-        came[shownRoom()] = {nullptr, ""};
         while (!queue.empty() && !came.count(to)) {
             eng::SceneObject* r = queue.front();
             queue.pop_front();
             for (auto& [door, next] : known[r])
                 if (next && !came.count(next)) came[next] = {r, door}, queue.push_back(next);
         }
-        std::vector<std::string> doors;
-        if (!came.count(to)) return doors;
+        doors.clear();
+        if (!came.count(to)) return false;
         for (eng::SceneObject* r = to; came[r].first; r = came[r].first) doors.insert(doors.begin(), came[r].second);
-        return doors;
+        return true;
     };
 
     while (!untried.empty()) {
-        auto [room, doorPath] = untried.front();
-        untried.pop_front();
-        for (const std::string& step : route(room)) ASSERT_EQ(tapDoor(*world().findByPath(step)), "") << step;
-        ASSERT_EQ(shownRoom(), room) << GetParam() << ": cannot walk back to " << room->path();
+        // The next door: one in the shown room, else the first whose room can be walked back to.
+        std::vector<std::string> steps;
+        auto next = std::find_if(untried.begin(), untried.end(), [&](auto& u) { return u.first == shownRoom(); });
+        if (next == untried.end())
+            next = std::find_if(untried.begin(), untried.end(), [&](auto& u) { return route(u.first, steps); });
+        if (next == untried.end()) {
+            for (auto& [room, doorPath] : untried)
+                ADD_FAILURE() << GetParam() << ": no way back to " << room->path() << " to try " << doorPath;
+            break;
+        }
+        auto [room, doorPath] = *next;
+        untried.erase(next);
+        route(room, steps);
+        for (const std::string& step : steps) ASSERT_EQ(tapDoor(*world().findByPath(step)), "") << step;
         eng::SceneObject* door = world().findByPath(doorPath);
         if (std::string why = tapDoor(*door); !why.empty()) {
             ADD_FAILURE() << GetParam() << ": " << doorPath << " cannot be tapped: " << why;
             known[room].emplace_back(doorPath, nullptr);
             continue;
         }
-        eng::SceneObject* next = shownRoom();
-        known[room].emplace_back(doorPath, next);
-        if (next && reached.insert(next).second) discover(next);
+        eng::SceneObject* entered = shownRoom();
+        known[room].emplace_back(doorPath, entered);
+        if (entered && reached.insert(entered).second) discover(entered);
     }
     for (eng::SceneObject* r : rooms())
         EXPECT_TRUE(reached.count(r)) << GetParam() << ": " << r->path() << " cannot be reached through the doors";
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, ShellWalk, testing::ValuesIn(chapterScenes()),
-                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const testing::TestParamInfo<std::string>& chapter) { return chapter.param; });
 
 }  // namespace
