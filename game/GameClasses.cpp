@@ -13,6 +13,7 @@ void registerAudioClasses(eng::ClassRegistry& registry);
 void registerStoryClasses(eng::ClassRegistry& registry);
 void registerLocksClasses(eng::ClassRegistry& registry);
 void registerFlowClasses(eng::ClassRegistry& registry);
+void registerHouseClasses(eng::ClassRegistry& registry);
 
 void registerGameClasses(eng::ClassRegistry& registry) {
     static bool done = false;  // the registry refuses a class twice
@@ -26,6 +27,7 @@ void registerGameClasses(eng::ClassRegistry& registry) {
     registerStoryClasses(registry);
     registerLocksClasses(registry);
     registerFlowClasses(registry);
+    registerHouseClasses(registry);
 }
 
 }  // namespace game
