@@ -21,6 +21,14 @@ RoutineId Behaviour::startRoutine(Routine routine) {
     return w.routines().start(id(), std::move(routine), w.time().time, w.time().frameCount);
 }
 
+RoutineId Behaviour::startSceneRoutine(Routine routine) {
+    World& w = world();
+    // One on its way out would be ended at the end of the frame, its locals with it.
+    if (destroyPending() || object().destroyPending()) return {};
+    return w.routines().start(id(), std::move(routine), w.time().time, w.time().frameCount,
+                              RoutineScheduler::Kind::Scene);
+}
+
 void Behaviour::stopRoutine(RoutineId routineId) { world().routines().stop(routineId); }
 void Behaviour::stopAllRoutines() { world().routines().stopOwnedBy(id()); }
 

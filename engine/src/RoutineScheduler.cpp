@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/Log.h"
 #include "engine/World.h"
 
 namespace eng {
@@ -16,11 +17,12 @@ RoutineScheduler::~RoutineScheduler() {
     entries_.clear();
 }
 
-RoutineId RoutineScheduler::start(EntityId owner, Routine routine, double now, std::uint64_t frame) {
+RoutineId RoutineScheduler::start(EntityId owner, Routine routine, double now, std::uint64_t frame, Kind kind) {
     if (routine.done()) return {};
     auto entry = std::make_unique<Entry>();
     entry->id = RoutineId{nextId_++};
     entry->owner = owner;
+    entry->kind = kind;
     entry->leaf = routine.handle_;
     entry->root = std::move(routine);
     Entry& e = *entry;
@@ -90,6 +92,17 @@ void RoutineScheduler::stopOwnedBy(EntityId owner) {
         if (e->owner == owner && !e->stopped) finish(*e);
 }
 
+void RoutineScheduler::stopObjectRoutinesOf(EntityId owner) {
+    for (auto& e : entries_)
+        if (e->owner == owner && e->kind == Kind::Object && !e->stopped) finish(*e);
+}
+
+bool RoutineScheduler::sceneRoutinesRunning(RoutineId besides) const {
+    return std::any_of(entries_.begin(), entries_.end(), [&](const auto& e) {
+        return e->kind == Kind::Scene && !e->stopped && e->id != besides;
+    });
+}
+
 bool RoutineScheduler::running(RoutineId id) const {
     return std::any_of(entries_.begin(), entries_.end(),
                        [&](const auto& e) { return e->id == id && !e->stopped; });
@@ -130,6 +143,30 @@ void Until::await_suspend(co::coroutine_handle<> h) const {
     w.kind = RoutineWait::Kind::Condition;
     w.condition = condition;
     World::current().routines().recordWait(h, std::move(w));
+}
+
+bool SceneRoutinesEnded::await_ready() {
+    const RoutineScheduler& s = World::current().routines();
+    waiting_ = s.currentId();
+    return !s.sceneRoutinesRunning(waiting_);
+}
+
+void SceneRoutinesEnded::await_suspend(co::coroutine_handle<> h) const {
+    RoutineScheduler& s = World::current().routines();
+    RoutineWait w;
+    w.kind = RoutineWait::Kind::Condition;
+    w.condition = [&s, waiting = waiting_, until = s.now() + maxSeconds] {
+        return !s.sceneRoutinesRunning(waiting) || s.now() + kTimeEpsilon >= until;
+    };
+    s.recordWait(h, std::move(w));
+}
+
+bool SceneRoutinesEnded::await_resume() const {
+    if (!World::current().routines().sceneRoutinesRunning(waiting_)) return true;
+    char text[96];
+    std::snprintf(text, sizeof text, "Scene routines still run after %g s; going on without them", maxSeconds);
+    log::warning(text);
+    return false;
 }
 
 }  // namespace eng

@@ -117,7 +117,9 @@ bool SceneManager::advance(SceneLoadOperation& op) {
     }
     const auto total = static_cast<float>(1 + op.file_->objectCount());
     const auto done = static_cast<float>(1 + op.file_->expandedCount());
-    op.progress_ = 0.9f * done / total;
+    // Exactly 0.9 once every object is expanded: callers wait for that value,
+    // and 0.9f * n / n can round just below it.
+    op.progress_ = done == total ? 0.9f : 0.9f * done / total;
     return true;
 }
 

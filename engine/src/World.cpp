@@ -185,7 +185,7 @@ void World::deactivateComponent(Component& c) {
         b->enabledCalled_ = false;
         b->onDisable();
     }
-    routines_.stopOwnedBy(b->id());
+    routines_.stopObjectRoutinesOf(b->id());
 }
 
 void World::behaviourEnabledChanged(Behaviour& b) {

@@ -2,6 +2,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/audio/Captions.h"
 #include "game/audio/SliderButton.h"
+#include "game/audio/ChangeGraphics.h"
 #include "game/audio/VolumeSlider.h"
 
 namespace game {
@@ -12,6 +13,7 @@ void registerAudioClasses(eng::ClassRegistry& registry) {
     registry.addComponent<Captions>();
     registry.addComponent<VolumeSlider>();
     registry.addComponent<SliderButton>();
+    registry.addComponent<ChangeGraphics>();
 }
 
 }  // namespace game

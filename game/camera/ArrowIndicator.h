@@ -16,6 +16,7 @@ public:
     void ArrowStart();
 
 private:
+    // An object routine: the hint stops while its room is hidden.
     eng::Routine ArrowMove();
 };
 

@@ -25,6 +25,7 @@ public:
     void changeRoom();
 
 private:
+    // An object routine: a camera move grants no progress.
     eng::Routine CameraBackMove();
 };
 

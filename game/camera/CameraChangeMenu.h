@@ -27,6 +27,8 @@ public:
     void MapMenuCamera();
     void CreditsCamera();
     void OptionsCamera();
+    // The menu's buttons switch views by these names.
+    bool invoke(std::string_view operation, float value) override;
 };
 
 }  // namespace game

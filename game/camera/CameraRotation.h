@@ -41,6 +41,7 @@ private:
     void turn(int direction);
     void rotate(int direction);
     void moveWall(int number, float height);
+    // An object routine: the turn lock of this room's rig.
     eng::Routine TimeCal();
 };
 

@@ -8,7 +8,7 @@
 
 namespace game {
 
-void DoorOpen::onTapDown() { startRoutine(OpenDoor()); }
+void DoorOpen::onTapDown() { startSceneRoutine(OpenDoor()); }
 
 eng::Routine DoorOpen::OpenDoor() {
     // 1. Once only: the door stops taking taps, and swings open.

@@ -6,6 +6,7 @@
 namespace game {
 
 // A door that swings open when tapped and then shows what lies behind it.
+// OpenDoor is a scene routine: a door tapped and left at once still opens the way.
 class DoorOpen : public eng::Behaviour {
 public:
     eng::Ref<eng::SceneObject> DoorPass;  // shown once the door is open

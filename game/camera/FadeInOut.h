@@ -25,6 +25,7 @@ public:
     void OnlyFade(int x, int y);
 
 private:
+    // Object routines: a fade grants no progress.
     eng::Routine Fading();
     eng::Routine OnlyFading();
     void fadeTo(int opacity);

@@ -24,6 +24,7 @@ public:
     void FocusObj();
 
 private:
+    // An object routine: a focus object switched off mid-flight gives input back itself.
     eng::Routine focus();
 };
 

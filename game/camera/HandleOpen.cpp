@@ -10,7 +10,7 @@
 
 namespace game {
 
-void HandleOpen::Open() { startRoutine(LockOpen()); }
+void HandleOpen::Open() { startSceneRoutine(LockOpen()); }
 
 eng::Routine HandleOpen::LockOpen() {
     // 1. Hold input and the room turn; the padlock swings open.

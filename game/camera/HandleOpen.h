@@ -6,7 +6,8 @@
 namespace game {
 
 // A locked door whose padlock, handle and leaf open in sequence when its
-// chapter lock is solved.
+// chapter lock is solved. LockOpen is a scene routine: the solved lock's door
+// opens, and input comes back, even if the room is left meanwhile.
 class HandleOpen : public eng::Behaviour {
 public:
     eng::Ref<eng::SceneObject> Lock;               // the padlock, turned open first

@@ -28,6 +28,7 @@ public:
     void ComeBack();
 
 private:
+    // An object routine: a camera move grants no progress.
     eng::Routine ComingBack();
 };
 

@@ -1,16 +1,9 @@
 #include "game/flow/Exit.h"
 
 #include "engine/App.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
-#include "engine/Tween.h"
+#include "game/flow/Panel.h"
 
 namespace game {
-
-namespace {
-constexpr eng::Vec3 kOpenScale{15.49411f, 8.71544f, 1};
-constexpr float kPanelSeconds = 0.2f;
-}  // namespace
 
 bool Exit::invoke(std::string_view operation, float value) {
     if (operation == "ExitButton") return ExitButton(), true;
@@ -19,19 +12,10 @@ bool Exit::invoke(std::string_view operation, float value) {
     return eng::Behaviour::invoke(operation, value);
 }
 
-void Exit::ExitButton() {
-    if (eng::SceneObject* panel = exitObject.get())
-        eng::tween::scale(*panel, kOpenScale, kPanelSeconds);
-    else
-        eng::log::error(object().path() + ": Exit.exitObject is not set in the scene");
-    if (eng::SceneObject* dim = background.get()) dim->setActive(true);
-}
+void Exit::ExitButton() { openPanel(exitObject, background, object(), "Exit.exitObject"); }
 
 void Exit::YesButton() { eng::app::quit(); }
 
-void Exit::NoButton() {
-    if (eng::SceneObject* panel = exitObject.get()) eng::tween::scale(*panel, {0, 0, 0}, kPanelSeconds);
-    if (eng::SceneObject* dim = background.get()) dim->setActive(false);
-}
+void Exit::NoButton() { closePanel(exitObject, background); }
 
 }  // namespace game

@@ -151,7 +151,7 @@ void PlayerController::RayHit() {
     if (clickedInventory) {  // 3.3
         if (CheckSolution == hitName) {
             if (auto* drop = required<SolutionItem>(target, "named like the selected item's solution", "SolutionItem"))
-                drop->startRoutine(drop->Dropping());
+                drop->Drop();
         }
         clickedInventory = false;
     }

@@ -67,7 +67,8 @@ public:
     bool IsPointerOverUIObject() const;
     // Dispatches the object in `hit`.
     void RayHit();
-    // Brings the camera back from a close-up to the pose saved when it began.
+    // Brings the camera back from a close-up to the pose saved when it began;
+    // an object routine.
     eng::Routine LastPos();
     // Tweens the camera to the pose saved when the close-up began; every
     // routine that ends a close-up flies back this way.

@@ -119,7 +119,7 @@ SolutionItem::Sequence SolutionItem::findSequence(std::string_view solName) {
     return nullptr;
 }
 
-void SolutionItem::Drop() { startRoutine(Dropping()); }
+void SolutionItem::Drop() { startSceneRoutine(Dropping()); }
 
 eng::Routine SolutionItem::Dropping() {
     // 1. Clear the slot highlights.

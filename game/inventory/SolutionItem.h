@@ -1,7 +1,9 @@
 #pragma once
 // A target an item is used on: its object's name equals the item's solName.
 // The drop takes the item out of the inventory and plays the effect its
-// solution name chooses.
+// solution name chooses. Dropping and every sequence it runs are one scene
+// routine: having used the item up, it plays to its end even when the player
+// walks out of the room meanwhile.
 #include <string_view>
 
 #include "engine/Behaviour.h"
@@ -26,7 +28,7 @@ public:
 
     // The drop, started by the tap handler on the tapped target.
     eng::Routine Dropping();
-    // Starts Dropping on this target.
+    // Starts Dropping on this target, as a scene routine.
     void Drop();
 
 private:

@@ -200,7 +200,7 @@ void apply(Unlock& unlock, int effect, const Step& step) {
 
 void Unlock::setUp() { unlockInstance.claim(*this); }
 
-void Unlock::Unlocking() { startRoutine(UnlockCoroutine()); }
+void Unlock::Unlocking() { startSceneRoutine(UnlockCoroutine()); }
 
 eng::Routine Unlock::UnlockCoroutine() {
     const int effect = unlockNumber;

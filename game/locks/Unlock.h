@@ -2,7 +2,8 @@
 // The numbered unlock effects that code locks start when their code is right:
 // a door swings open, a drawer slides out, a clue appears, a dialogue follows.
 // The effects' objects are set in each chapter's scene; an effect whose object
-// is missing there says so and does the rest.
+// is missing there says so and does the rest. UnlockCoroutine is a scene
+// routine: a right code's reward plays to its end wherever the player goes.
 #include "engine/Behaviour.h"
 #include "engine/Fields.h"
 #include "engine/Ref.h"
@@ -43,7 +44,7 @@ public:
 
     void setUp() override;
 
-    // Starts UnlockCoroutine for the current unlockNumber.
+    // Starts UnlockCoroutine for the current unlockNumber, as a scene routine.
     void Unlocking();
     // Runs effect unlockNumber to its end. The number is read when it starts,
     // so a lock solved meanwhile changes only the next start.

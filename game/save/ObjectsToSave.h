@@ -38,7 +38,7 @@ public:
     void OnLoad();
 
 private:
-    // After every other behaviour of the scene has started.
+    // After every other behaviour of the scene has started; an object routine.
     eng::Routine LateStart();
     void restoreObjects();
     void restoreInventory();

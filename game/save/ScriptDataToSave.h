@@ -89,7 +89,7 @@ private:
     bool loadedThisVisit_ = false;
 
     // After the chapter's reset and the puzzles' own start-time loads, so the
-    // saved values win whatever order those ran in.
+    // saved values win whatever order those ran in. An object routine.
     eng::Routine LateStart();
 };
 

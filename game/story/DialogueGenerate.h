@@ -17,6 +17,7 @@ public:
     void onDisable() override;
 
 private:
+    // An object routine: a trigger switched off (retired) stops speaking.
     eng::Routine Speak();
     bool speaking_ = false;  // this trigger holds PlayerController.inDialogue
 };

@@ -33,6 +33,7 @@ public:
 
 private:
     void fadeBoth(float alpha, float duration);
+    // An object routine: a portrait grants no progress.
     eng::Routine Showing();
 };
 

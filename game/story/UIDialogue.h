@@ -32,6 +32,7 @@ public:
 
 private:
     void hide(float duration);
+    // An object routine: a speech picture grants no progress.
     eng::Routine Showing();
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Log.h"
 #include "engine/World.h"
 
 using namespace eng;
@@ -102,4 +103,87 @@ TEST_F(Routines, ARoutineMayStopItselfAndStartOthers) {
     frames(3);
     EXPECT_EQ(s.after, 1);
     EXPECT_EQ(world.routines().count(), 0u);
+}
+
+// A reward's sequence belongs to the scene: hiding its room (a parent) ends the
+// object routines only; the scene routine plays to its last step, and ends early
+// only on a stop, or when its behaviour goes with its scene.
+TEST_F(Routines, SceneRoutinesPlayOnWhileTheirObjectIsSwitchedOff) {
+    SceneObject& room = world.create("Room");
+    auto& reward = world.create("Reader", &room).add<Sequencer>();
+    reward.gate = true;
+    reward.startRoutine(reward.sequence());
+    RoutineId scene = reward.startSceneRoutine(reward.sequence());
+    EXPECT_TRUE(world.sceneRoutinesRunning());
+    room.setActive(false);
+    EXPECT_TRUE(world.routines().running(scene));
+    EXPECT_EQ(world.routines().count(), 1u) << "the object routine ended with its room";
+    frames(60);
+    EXPECT_EQ(reward.steps.back(), "5") << "every step ran while the room was hidden";
+    EXPECT_FALSE(world.sceneRoutinesRunning());
+
+    // Started while hidden, it runs too; an explicit stop ends it.
+    scene = reward.startSceneRoutine(reward.sequence());
+    EXPECT_TRUE(world.routines().running(scene));
+    reward.stopRoutine(scene);
+    EXPECT_FALSE(world.sceneRoutinesRunning());
+    reward.startSceneRoutine(reward.sequence());
+    reward.stopAllRoutines();
+    EXPECT_FALSE(world.sceneRoutinesRunning());
+
+    // A scene unload destroys its behaviours, and their scene routines with them.
+    world.beginLoad(1);
+    SceneObject& other = world.create("Other Room");
+    auto& leaving = world.create("Door", &other).add<Sequencer>();
+    world.endLoad();
+    leaving.startSceneRoutine(leaving.sequence());
+    other.setActive(false);
+    EXPECT_TRUE(world.sceneRoutinesRunning());
+    world.unloadScene(1);
+    EXPECT_FALSE(world.sceneRoutinesRunning());
+    frames(60);
+}
+
+// What saves wait on: every other scene routine has ended, or the bound ran
+// out (with a warning); the routine that waits never waits for itself.
+TEST_F(Routines, WaitingForSceneRoutinesIsBoundedAndSkipsTheWaiter) {
+    struct Reward : Behaviour {
+        float length = 0;
+        Routine play() { co_await Wait(length); }
+    };
+    struct Saver : Behaviour {
+        double resumedAt = -1;
+        bool allEnded = false;
+        Routine save(float bound) {
+            allEnded = co_await SceneRoutinesEnded(bound);
+            resumedAt = world().time().time;
+        }
+    };
+    auto& reward = world.create("Reward").add<Reward>();
+    auto& saver = world.create("Saver").add<Saver>();
+    struct Case {
+        float rewardLength;  // 0: no reward runs
+        bool saverIsSceneRoutine;
+        double resumesAt;
+        bool allEnded;
+    };
+    for (Case c : {Case{1, false, 1, true}, Case{10, false, 3, false}, Case{0, true, 0, true}, Case{1, true, 1, true}}) {
+        SCOPED_TRACE("reward " + std::to_string(c.rewardLength) + " s, saver a scene routine: " +
+                     std::to_string(c.saverIsSceneRoutine));
+        reward.stopAllRoutines();
+        log::clearCaptured();
+        const double t0 = world.time().time;
+        if (c.rewardLength > 0) {
+            reward.length = c.rewardLength;
+            reward.startSceneRoutine(reward.play());
+        }
+        saver.resumedAt = -1;
+        if (c.saverIsSceneRoutine) saver.startSceneRoutine(saver.save(3));
+        else saver.startRoutine(saver.save(3));
+        frames(4 * 60);
+        EXPECT_NEAR(saver.resumedAt - t0, c.resumesAt, 1.5 / 60);
+        EXPECT_EQ(saver.allEnded, c.allEnded);
+        EXPECT_EQ(log::contains("Scene routines still run after 3 s; going on without them", LogLevel::Warning),
+                  !c.allEnded);
+    }
 }

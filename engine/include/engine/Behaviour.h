@@ -31,8 +31,11 @@ public:
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
 
-    // Timed routines owned by this behaviour; see Routine.h.
+    // Timed routines owned by this behaviour; see Routine.h. An object routine
+    // ends when the object is switched off; a scene routine plays on, and may
+    // start while the object is off.
     RoutineId startRoutine(Routine routine);
+    RoutineId startSceneRoutine(Routine routine);
     void stopRoutine(RoutineId id);
     void stopAllRoutines();
 

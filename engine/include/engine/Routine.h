@@ -14,6 +14,11 @@
 // wait, and is then resumed by the world after the frame's updates and tweens. It ends
 // when it returns, when it is stopped, or when its behaviour's object is
 // switched off or destroyed; ending it destroys its locals.
+//
+// A sequence that uses up or grants progress (an item drop, a door that opens
+// the way) starts with Behaviour::startSceneRoutine instead: it belongs to the
+// scene, so it plays to its end while its room is hidden, and ends only when
+// it returns, is stopped, or its behaviour is destroyed (as a scene unload does).
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -119,6 +124,24 @@ struct RoutineId {
     std::uint64_t value = 0;
     explicit operator bool() const { return value != 0; }
     friend bool operator==(RoutineId, RoutineId) = default;
+};
+
+// Pause until every scene routine but the waiting one has ended, for at most
+// this many seconds of game time, so a save captures no half-played reward.
+// Resumes with true when they all ended; false (and a warning) when the bound
+// ran out first.
+struct SceneRoutinesEnded {
+    // Long enough for a reward sequence under way to finish, short enough
+    // that leaving a scene never seems to hang.
+    static constexpr float kDefaultBound = 3;
+    explicit SceneRoutinesEnded(float bound = kDefaultBound) : maxSeconds(bound) {}
+    float maxSeconds;
+    bool await_ready();
+    void await_suspend(co::coroutine_handle<> h) const;
+    bool await_resume() const;
+
+private:
+    RoutineId waiting_;  // the routine that waits, which must not wait for itself
 };
 
 }  // namespace eng

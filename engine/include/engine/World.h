@@ -97,6 +97,8 @@ public:
     Time& time() { return time_; }
     const Time& time() const { return time_; }
     RoutineScheduler& routines() { return routines_; }
+    // Whether a scene routine (a reward or progress sequence) is still playing.
+    bool sceneRoutinesRunning() const { return routines_.sceneRoutinesRunning(); }
     Tweens& tweens() { return *tweens_; }
     Physics& physics() { return *physics_; }
     Input& input() { return *input_; }

@@ -74,6 +74,19 @@ TEST_F(Props, ASolvedLockOpensItsDoorInSevenSteps) {
     EXPECT_FLOAT_EQ(cam.orthographicSize, 4);
 }
 
+// The sequence is the scene's: the room rig hiding the door half-way (here, the
+// door itself) neither stops it nor keeps input held.
+TEST_F(Props, ASolvedLocksDoorOpensThoughItsRoomIsHiddenHalfWay) {
+    run("tap \"Solve Lock\"");
+    wait(2.5f);
+    obj("/Locked Door").setActive(false);
+    wait(4.6f);  // 7.1 s
+    EXPECT_TRUE(PlayerController::playerClickOn);
+    EXPECT_EQ(CameraRotation::cameraRotationOn, 0);
+    EXPECT_TRUE(obj("/Locked Door/Pass").activeSelf());
+    EXPECT_TRUE(turnedTo("/Locked Door/Leaf", {0, 0, 30}));
+}
+
 TEST_F(Props, FadesCoverTheScreenAndUncoverIt) {
     EXPECT_FLOAT_EQ(fadeAlpha(), 0) << "clear from the start";
     run("tap \"Fade Out And In\"");  // Fade(1, 0, 1): opaque over 1 s, then clear over 1 s

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -281,3 +282,125 @@ TEST_F(DropPlay, TwoLastBooksPlacedInQuickSuccessionCompleteTheShelfOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// A check of the drop's state at a time after the tap on the target.
+struct Sample {
+    float at;
+    std::function<void(Game&)> check;
+};
+
+int played(Game& g, const std::string& clip) {
+    int n = 0;
+    for (const eng::AudioEvent& e : g.world().audio().events())
+        n += e.kind == eng::AudioEvent::Kind::Play && e.clip == clip;
+    return n;
+}
+
+bool turnedTo(Game& g, const char* name, eng::Vec3 angles) {
+    return invtest::sameRotation(g.object(name).transform().localRotation(), angles);
+}
+
+// Within a couple of degrees: a turn about to end, the next one starting at once.
+bool nearlyTurnedTo(Game& g, const char* name, eng::Vec3 angles) {
+    const eng::Quat q = g.object(name).transform().localRotation(), e = eng::Quat::euler(angles);
+    return std::abs(q.x * e.x + q.y * e.y + q.z * e.z + q.w * e.w) > std::cos(1.0f * eng::kDegToRad);
+}
+
+}  // namespace
+
+// Each wait of the longer drops, sampled just before and just after it ends: a
+// step that comes early or late, or one left out, shows at its edge. The book
+// lands on its target's own place, away from the scene's origin.
+TEST_F(DropPlay, TheLongDropsStepAtTheEndsOfTheirWaits) {
+    const eng::Vec3 shelfSpot{-2, 1.5f, 0.25f};
+    constexpr eng::Vec3 kRaised{19, 0, 90}, kStruck{-19, 0, 90};
+    const struct {
+        const char* solName;
+        int booksBefore;
+        std::vector<Sample> samples;
+    } cases[] = {
+        {"Solution Hammer", 0, {
+            {0.95f, [](Game& g) { EXPECT_TRUE(g.object("Object 1").activeSelf()); EXPECT_TRUE(turnedTo(g, "Object 1", {0, 0, 0})); }},
+            {1.28f, [&](Game& g) { EXPECT_EQ(played(g, "Hammer"), 0); EXPECT_TRUE(nearlyTurnedTo(g, "Object 1", kRaised)); }},
+            {1.34f, [](Game& g) { EXPECT_EQ(played(g, "Hammer"), 1); }},
+            {1.88f, [&](Game& g) { EXPECT_EQ(played(g, "Hammer"), 1); EXPECT_TRUE(nearlyTurnedTo(g, "Object 1", kStruck)); }},
+            {2.47f, [&](Game& g) { EXPECT_EQ(played(g, "Hammer"), 1); EXPECT_TRUE(nearlyTurnedTo(g, "Object 1", kRaised)); }},
+            {2.53f, [](Game& g) { EXPECT_EQ(played(g, "Hammer"), 2); }},
+            {3.67f, [&](Game& g) {
+                 EXPECT_EQ(played(g, "Hammer"), 2);
+                 EXPECT_TRUE(nearlyTurnedTo(g, "Object 1", kRaised));
+                 EXPECT_TRUE(g.object("Object 1").activeSelf());
+                 EXPECT_FALSE(g.object("Object 3").activeSelf());
+                 EXPECT_EQ(played(g, "Door Open"), 0);
+             }},
+            {3.73f, [](Game& g) {
+                 EXPECT_EQ(played(g, "Hammer"), 3);
+                 EXPECT_FALSE(g.object("Object 1").activeSelf()) << "the hammer goes with the third blow";
+                 EXPECT_TRUE(g.object("Object 3").activeSelf());
+                 EXPECT_FALSE(g.object("Solution Hammer").activeSelf());
+                 EXPECT_EQ(played(g, "Door Open"), 1);
+             }},
+            {5.75f, [](Game& g) { EXPECT_TRUE(turnedTo(g, "Object 2", {0, 0, -30})); }},
+        }},
+        {"Solution Fingerprint", 0, {
+            {0.05f, [](Game& g) {
+                 EXPECT_TRUE(g.object("Object 1").activeSelf());
+                 EXPECT_FALSE(g.object("Solution Fingerprint").get<eng::Collider>()->enabled);
+                 EXPECT_EQ(game::UIDialogue::spriteNumber, 30);
+             }},
+            {0.95f, [](Game& g) { EXPECT_EQ(played(g, "Fingerprint"), 0); }},
+            {1.05f, [](Game& g) { EXPECT_EQ(played(g, "Fingerprint"), 1); }},
+            {2.95f, [](Game& g) { EXPECT_EQ(played(g, "Door Open"), 0); }},
+            {3.05f, [](Game& g) { EXPECT_EQ(played(g, "Door Open"), 1); EXPECT_FALSE(turnedTo(g, "Object 2", {0, 0, 30})); }},
+            {4.95f, [](Game& g) { EXPECT_FALSE(g.object("Object 3").activeSelf()); }},
+            {5.05f, [](Game& g) { EXPECT_TRUE(g.object("Object 3").activeSelf()); EXPECT_TRUE(turnedTo(g, "Object 2", {0, 0, 30})); }},
+        }},
+        // The eighth book: it slides in, the camera comes back, the paper slides out and gives way.
+        {"Solution Grey Book", 7, {
+            {0.95f, [](Game& g) {
+                 EXPECT_TRUE(g.object("Object 1").activeSelf());
+                 EXPECT_FALSE(g.object("Solution Grey Book").get<eng::Renderer>()->enabled);
+                 EXPECT_EQ(played(g, "BookInShelf"), 0);
+                 EXPECT_EQ(SolutionItem::booksCount, 7);
+             }},
+            {1.05f, [](Game& g) { EXPECT_EQ(played(g, "BookInShelf"), 1); EXPECT_EQ(SolutionItem::booksCount, 8); }},
+            {3.05f, [&](Game& g) {
+                 EXPECT_LT((g.object("Object 1").transform().localPosition() - shelfSpot).length(), 1e-4f)
+                     << "the book sits where its target stands";
+                 EXPECT_EQ(PlayerController::inFocus, 1);
+             }},
+            // The camera's return, started at 3.1 s, takes 1 s.
+            {4.05f, [](Game& g) {
+                 EXPECT_EQ(PlayerController::inFocus, 1);
+                 EXPECT_FALSE(g.object("Object 2").activeSelf());
+                 EXPECT_EQ(played(g, "Paper Slide"), 0);
+             }},
+            {4.15f, [](Game& g) {
+                 EXPECT_EQ(PlayerController::inFocus, 0);
+                 EXPECT_TRUE(g.object("Object 2").activeSelf());
+                 EXPECT_EQ(played(g, "Paper Slide"), 1);
+             }},
+            {6.05f, [](Game& g) { EXPECT_TRUE(g.object("Object 2").activeSelf()); EXPECT_FALSE(g.object("Object 3").activeSelf()); }},
+            {6.15f, [](Game& g) { EXPECT_FALSE(g.object("Object 2").activeSelf()); EXPECT_TRUE(g.object("Object 3").activeSelf()); }},
+        }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.solName);
+        SetUp();
+        SolutionItem::booksCount = c.booksBefore;
+        auto g = start(c.solName);
+        g->object(c.solName).transform().setLocalPosition(shelfSpot);
+        for (const char* hidden : {"Object 1", "Object 2", "Object 3"}) g->object(hidden).setActive(false);
+        PlayerController::inFocus = 1;  // the target is seen close up
+        game::CameraRotation::cameraRotationOn = 1;
+        if (!g->play(dropScript(c.solName))) continue;
+        const double dropped = g->world().time().time;
+        for (const Sample& s : c.samples) {
+            SCOPED_TRACE("at " + std::to_string(s.at) + " s");
+            g->play("wait " + std::to_string(dropped + s.at - g->world().time().time));
+            s.check(*g);
+        }
+    }
+}

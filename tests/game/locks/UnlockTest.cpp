@@ -210,4 +210,13 @@ TEST_F(Effects, AnEffectStartedMeanwhileLeavesTheFirstToRunToItsEnd) {
     EXPECT_EQ(play.find("/Unlocks").get<game::Unlock>()->unlockNumber, 9);
 }
 
+// A right code's reward is the scene's: hiding the effect's owner while it
+// waits does not take the reward away.
+TEST_F(Effects, AnEffectRunsToItsEndThoughItsOwnerIsHiddenMeanwhile) {
+    solveSquareLockWith(3);  // waits a second first
+    play.find("/Unlocks").setActive(false);
+    play.run("wait 2");
+    EXPECT_TRUE(play.find("/Effects/HospitalDentalMobile").activeSelf());
+}
+
 }  // namespace

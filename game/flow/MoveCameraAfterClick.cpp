@@ -1,0 +1,24 @@
+#include "game/flow/MoveCameraAfterClick.h"
+
+#include "engine/Log.h"
+#include "engine/Rendering.h"
+#include "engine/World.h"
+
+namespace game {
+
+void MoveCameraAfterClick::movingCamera() {
+    eng::log::info("Working here");
+    eng::Camera* camera = world().rendering().mainCamera();
+    if (!camera || !pos) {
+        eng::log::error("MoveCameraAfterClick on " + object().path() + ": " + (pos ? "no main camera" : "pos is not set"));
+        return;
+    }
+    flyCamera(*camera, pos->Position, pos->Rotation, pos->orthoSize, static_cast<float>(timeToMove));
+}
+
+bool MoveCameraAfterClick::invoke(std::string_view operation, float value) {
+    if (operation == "movingCamera") return movingCamera(), true;
+    return eng::Behaviour::invoke(operation, value);
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#include "game/flow/SceneChange.h"
+
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "game/flow/LoadingScreen.h"
+
+namespace game {
+
+void closeCurtain() {
+    if (LoadingScreen* curtain = LoadingScreen::loadingScreenInstance.get()) curtain->LoadingIn();
+}
+
+void openCurtain() {
+    if (LoadingScreen* curtain = LoadingScreen::loadingScreenInstance.get()) curtain->LoadingOut();
+}
+
+eng::Routine LoadWhenCurtainClosed(SceneTarget target, std::function<void()> atActivation) {
+    eng::SceneManager& scenes = eng::World::current().scenes();
+    auto load = std::visit([&](const auto& t) { return scenes.loadAsync(t); }, target);
+    load->allowSceneActivation = false;
+    co_await eng::Until([&] { return load->progress() >= kActivationProgress || load->isDone(); });
+    openCurtain();
+    if (atActivation) atActivation();
+    load->allowSceneActivation = true;
+}
+
+eng::Routine LoadBehindCurtain(SceneTarget target, std::function<void()> atActivation) {
+    closeCurtain();
+    co_await eng::Wait(kCurtainCloseWait);
+    co_await LoadWhenCurtainClosed(std::move(target), std::move(atActivation));
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "game/hints/Hint.h"
+
+#include "engine/App.h"
+#include "game/flow/Panel.h"
+
+namespace game {
+
+void Hint::HintButton() { openPanel(HintObject, background, object(), "Hint.HintObject"); }
+
+void Hint::NoButton() { closePanel(HintObject, background); }
+
+void Hint::YesButton() {
+    closePanel(HintObject, background);
+    startRoutine(YesB());
+}
+
+eng::Routine Hint::YesB() {
+    co_await eng::Wait(kLinkDelay);
+    YoutubeVideo();
+}
+
+// The link opener accepts only web addresses and never goes through a shell.
+void Hint::YoutubeVideo() { eng::app::openLink(URL); }
+
+bool Hint::invoke(std::string_view operation, float value) {
+    if (operation == "HintButton") return HintButton(), true;
+    if (operation == "YesButton") return YesButton(), true;
+    if (operation == "NoButton") return NoButton(), true;
+    return eng::Behaviour::invoke(operation, value);
+}
+
+}  // namespace game
