@@ -13,11 +13,8 @@ void registerAudioClasses(eng::ClassRegistry& registry);
 void registerStoryClasses(eng::ClassRegistry& registry);
 void registerLocksClasses(eng::ClassRegistry& registry);
 void registerFlowClasses(eng::ClassRegistry& registry);
-<<<<<<< HEAD
-void registerHouseClasses(eng::ClassRegistry& registry);
-=======
 void registerHintsClasses(eng::ClassRegistry& registry);
->>>>>>> main
+void registerHouseClasses(eng::ClassRegistry& registry);
 
 void registerGameClasses(eng::ClassRegistry& registry) {
     static bool done = false;  // the registry refuses a class twice
@@ -31,11 +28,8 @@ void registerGameClasses(eng::ClassRegistry& registry) {
     registerStoryClasses(registry);
     registerLocksClasses(registry);
     registerFlowClasses(registry);
-<<<<<<< HEAD
-    registerHouseClasses(registry);
-=======
     registerHintsClasses(registry);
->>>>>>> main
+    registerHouseClasses(registry);
 }
 
 }  // namespace game
