@@ -123,8 +123,10 @@ TEST(GamePictures, EveryPictureTheContentNamesIsDescribed) {
         if (entry.path().extension() != ".json") continue;
         std::ifstream in(entry.path());
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // Outside the records an "icon" field is an inventory slot's icon object, not a picture.
+        const bool record = entry.path().parent_path().filename() == "records";
         for (std::sregex_iterator it(text.begin(), text.end(), field), end; it != end; ++it)
-            named.push_back((*it)[2]);
+            if (record || (*it)[1] != "icon") named.push_back((*it)[2]);
     }
     ASSERT_GT(named.size(), 30u);
     for (const std::string& name : named) EXPECT_NE(l.book.find(name), nullptr) << name << " is not described";

@@ -19,6 +19,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "game/GameClasses.h"
 #include "game/interaction/PlayerController.h"
 #include "game/inventory/SolutionItem.h"
 #include "game/save/ScriptDataToSave.h"
@@ -115,6 +116,9 @@ protected:
     static void SetUpTestSuite() {
         static bool registered = [] {
             auto& r = eng::ClassRegistry::instance();
+            // The game's own classes first, so the stand-ins' values below
+            // replace those of the real House classes in every test.
+            game::registerGameClasses(r);
             r.addComponent<standin::PuzzleStartLoad>();
             r.addComponent<standin::ChapterReset>();
             r.addComponent<standin::Lever>();
