@@ -1,6 +1,9 @@
 #include "game/GameClasses.h"
 
+#include "engine/Audio.h"
 #include "engine/ClassRegistry.h"
+#include "engine/World.h"
+#include "game/audio/Mixer.h"
 
 namespace game {
 
@@ -14,6 +17,7 @@ void registerStoryClasses(eng::ClassRegistry& registry);
 void registerLocksClasses(eng::ClassRegistry& registry);
 void registerFlowClasses(eng::ClassRegistry& registry);
 void registerHintsClasses(eng::ClassRegistry& registry);
+void registerOnlineClasses(eng::ClassRegistry& registry);
 void registerHouseClasses(eng::ClassRegistry& registry);
 
 void registerGameClasses(eng::ClassRegistry& registry) {
@@ -29,7 +33,10 @@ void registerGameClasses(eng::ClassRegistry& registry) {
     registerLocksClasses(registry);
     registerFlowClasses(registry);
     registerHintsClasses(registry);
+    registerOnlineClasses(registry);
     registerHouseClasses(registry);
 }
+
+void setUpWorld(eng::World& world) { world.audio().defineGroups(mixer::groups()); }
 
 }  // namespace game

@@ -10,6 +10,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libglx-mesa0 libgl1-mesa-dri libstb-dev fonts-dejavu-core
   libopenal-dev
+  libcurl4-openssl-dev
   xvfb xauth
 )
 

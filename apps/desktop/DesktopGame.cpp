@@ -8,8 +8,10 @@
 #include <sstream>
 #include <thread>
 
+#include "DataFolder.h"
+#include "DesktopPlatform.h"
+#include "LinkOpener.h"
 #include "PngFile.h"
-#include "PointerInput.h"
 #include "Runner.h"
 #include "SdlWindow.h"
 #include "engine/App.h"
@@ -18,6 +20,7 @@
 #include "engine/OpenAlOutput.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/OffscreenTarget.h"
+#include "game/GameClasses.h"
 
 namespace desktop {
 namespace {
@@ -53,7 +56,16 @@ bool parseArguments(int argc, const char* const* argv, DesktopOptions& options, 
 int DesktopGame::run() {
     // A scripted or screenshot run keeps away from the player's saves.
     const bool scratch = options_.host.dataFolder.empty() && (!options_.script.empty() || !options_.screenshot.empty());
-    if (scratch) options_.host.dataFolder = host::freshDataFolder("eq_desktop");
+    if (scratch) {
+        std::string why;
+        options_.host.dataFolder = host::freshDataFolder("eq_desktop", why);
+        if (options_.host.dataFolder.empty()) {
+            std::cerr << "eq_desktop: " << why << "\n";
+            return 2;
+        }
+    } else if (options_.host.dataFolder.empty()) {
+        options_.host.dataFolder = userDataFolder(game::kDataFolderName);
+    }
     const int status = play();
     if (scratch) {
         std::error_code ec;
@@ -81,7 +93,7 @@ int DesktopGame::play() {
         std::cerr << "eq_desktop: " << why << "\n";
         return 2;
     }
-    eng::Vec2 pixels = window.pixelSize();
+    const eng::Vec2 pixels = window.pixelSize();
     options_.host.screenWidth = static_cast<int>(pixels.x);
     options_.host.screenHeight = static_cast<int>(pixels.y);
     options_.host.dotsPerInch = window.dotsPerInch();
@@ -95,7 +107,7 @@ int DesktopGame::play() {
 
     int status = 0;
     if (!script.empty()) {
-        runner::Runner player(world, std::cout);
+        runner::Runner player(game, std::cout);
         if (!player.run(script, options_.script.string())) status = 1;
     }
     if (shotOnly) {
@@ -112,37 +124,25 @@ int DesktopGame::play() {
         return status;
     }
 
-    PointerInput pointer(world.input());
-    pointer.setWindow(window.pointSize(), pixels);
+    // Interactive play: the window's events are the input, and the player's
+    // links and the store page open in the browser; scripted runs only record them.
+    DesktopPlatform platform(window, renderer, world.input());
+    game.setPlatform(&platform);
+    eng::app::setLinkOpener(desktop::openLink);
     int vsync = -1;
     auto last = Clock::now();
-    while (!eng::app::quitRequested()) {
-        bool quit = false;
-        for (SDL_Event e; SDL_PollEvent(&e);) {
-            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                pixels = window.pixelSize();
-                world.input().setScreen(static_cast<int>(pixels.x), static_cast<int>(pixels.y), window.dotsPerInch());
-                pointer.setWindow(window.pointSize(), pixels);
-            }
-            switch (pointer.handle(e)) {
-                case PointerInput::Action::Quit: quit = true; break;
-                case PointerInput::Action::ToggleFullscreen: window.toggleFullscreen(); break;
-                case PointerInput::Action::None: break;
-            }
-        }
-        if (quit) break;
+    while (!eng::app::quitRequested() && !platform.quitAsked()) {
         if (eng::app::vSyncCount() != vsync) window.setVSync(vsync = eng::app::vSyncCount());
-        pointer.beforeFrame();
         const auto now = Clock::now();
         const float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
         last = now;
         game.frame(dt);
-        renderer.draw(world);
         window.present();
         // Keep to the frame rate the game asks for, whatever the display's refresh.
         const int fps = eng::app::targetFrameRate() > 0 ? eng::app::targetFrameRate() : kDefaultFrameRate;
         std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps)));
     }
+    eng::app::setLinkOpener(nullptr);
     return status;
 }
 

@@ -6,9 +6,10 @@
 //
 // It opens on the build list's menu, or on the scene named. With --script it
 // first plays that runner script (as eq_run would); with --screenshot it then
-// draws one frame into OUT.png, without showing a window, and ends. Scripted
-// and screenshot runs keep saves in a fresh temporary folder unless --data
-// names one. Exit status 0, 1 when the script failed, 2 for bad arguments or
+// draws one frame into OUT.png, without showing a window, and ends. Play keeps
+// saves and settings in the user's data folder ($XDG_DATA_HOME/emberquay or
+// ~/.local/share/emberquay); scripted and screenshot runs in a fresh temporary
+// folder; --data names another. Exit status 0, 1 when the script failed, 2 for bad arguments or
 // when the content, the window or GL cannot be used.
 #include <filesystem>
 #include <string>

@@ -62,7 +62,12 @@ int main(int argc, char** argv) {
     std::stringstream text;
     text << in.rdbuf();
     if (options.dataFolder.empty()) {
-        options.dataFolder = host::freshDataFolder("eq_run");
+        std::string why;
+        options.dataFolder = host::freshDataFolder("eq_run", why);
+        if (options.dataFolder.empty()) {
+            std::cerr << "eq_run: " << why << "\n";
+            return 2;
+        }
         ownData = true;
     }
     if (quiet) eng::log::setSink(nullptr);
@@ -71,7 +76,7 @@ int main(int argc, char** argv) {
     if (!game.start()) return 2;
     std::ostringstream sink;
     std::ostream& trace = quiet ? static_cast<std::ostream&>(sink) : std::cout;
-    runner::Runner runner(game.world(), trace);
+    runner::Runner runner(game, trace);
     auto began = std::chrono::steady_clock::now();
     bool ok = runner.run(text.str(), script);
     double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();

@@ -3,19 +3,16 @@
 // why, and the exit status is 1.
 //
 //   eq_savedump FILE...
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <iostream>
-#include <iterator>
+#include <span>
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/RegularFile.h"
 #include "game/save/BinaryFormatter.h"
 #include "game/save/RecordSchema.h"
 
@@ -60,12 +57,13 @@ Json toJson(const game::ScriptData& data) {
 
 // Prints one file; false when it could not be shown.
 bool dumpFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::cerr << path << ": cannot read the file: " << std::strerror(errno) << '\n';
+    // No save is larger than the reader's limit, so nothing larger is read at all.
+    const eng::RegularFile file = eng::readRegularFile(path, game::schema::kMaxFileBytes);
+    if (!file.ok()) {
+        std::cerr << path << ": cannot read the file: " << file.error << '\n';
         return false;
     }
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size());
     const auto result = game::BinaryFormatter().deserialize(bytes);
     if (const auto* error = std::get_if<game::NrbfError>(&result)) {
         std::cerr << path << ": not a valid save file: " << error->reason << " (at byte " << error->offset << " of "

@@ -14,6 +14,7 @@
 #include "engine/SceneFile.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
+#include "engine/render/PictureBook.h"
 #include "game/GameClasses.h"
 #include "game/audio/ClipLibrary.h"
 #include "game/audio/SoundCatalogueCheck.h"
@@ -71,6 +72,9 @@ int main(int argc, char** argv) {
     auto inspector = [&](const std::string& file) {
         return [&sounds, &content, file](const std::vector<eng::SceneObject*>& roots) { sounds.collect(content.display(file), roots); };
     };
+    // The pictures the interface draws, and the story's speech pictures and portraits.
+    eng::render::PictureBook pictures;
+    pictures.load(content, report);
 
     const std::vector<std::string> prefabs = jsonFiles(root, "prefabs");
     for (const std::string& file : prefabs)
@@ -91,9 +95,9 @@ int main(int argc, char** argv) {
         std::printf("%s in %s\n", count(messages.size(), "problem").c_str(), root.string().c_str());
         return 1;
     }
-    std::printf("%s: %s (%zu in the build list), %s, %s in %s, %s: no problems\n", root.string().c_str(),
+    std::printf("%s: %s (%zu in the build list), %s, %s in %s, %s, %s: no problems\n", root.string().c_str(),
                 count(scenes.size(), "scene").c_str(), buildList.size(), count(prefabs.size(), "prefab").c_str(),
                 count(records.size(), "record").c_str(), count(recordFiles.size(), "file").c_str(),
-                count(world.audio().clips().size(), "clip").c_str());
+                count(world.audio().clips().size(), "clip").c_str(), count(pictures.pictures().size(), "picture").c_str());
     return 0;
 }

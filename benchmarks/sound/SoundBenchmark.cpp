@@ -15,6 +15,7 @@
 #include "engine/ContentFolder.h"
 #include "engine/OpenAlOutput.h"
 #include "engine/World.h"
+#include "game/GameClasses.h"
 #include "game/audio/ClipLibrary.h"
 
 namespace {
@@ -52,6 +53,7 @@ void BM_MixOneSecondOf16Sources(benchmark::State& state) {
         return;
     }
     eng::World world;
+    game::setUpWorld(world);
     world.audio().setOutput(output.get());
     game::ClipLibrary(kContent).loadInto(world.audio(), [](const std::string&) {});
     int playing = 0;
@@ -68,6 +70,7 @@ void BM_MixOneSecondOf16Sources(benchmark::State& state) {
     for (auto _ : state) {
         for (int f = 0; f < kFps; ++f) {
             world.step(1.0f / kFps);
+            world.audio().updateOutput();
             benchmark::DoNotOptimize(output->render(kRate / kFps).data());
         }
     }

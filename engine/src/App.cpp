@@ -1,45 +1,21 @@
 #include "engine/App.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <system_error>
-#include <thread>
 
 #include <nlohmann/json.hpp>
-#include <spawn.h>
-#include <sys/wait.h>
 
+#include "engine/Fields.h"
 #include "engine/Log.h"
-
-extern char** environ;
+#include "engine/RegularFile.h"
 
 namespace eng::app {
 namespace {
 
-std::filesystem::path defaultDataPath() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::filesystem::path(xdg) / "emberquay";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "emberquay";
-    return std::filesystem::temp_directory_path() / "emberquay";
-}
-
-// Starts the desktop's opener with the address as a plain argument: no shell
-// ever sees it.
-void openWithDesktop(const std::string& url) {
-    pid_t pid = 0;
-    char* argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
-        log::warning("No browser could be started for " + url);
-        return;
-    }
-    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();  // reap it without holding the frame
-}
-
 struct State {
-    std::filesystem::path dataPath = defaultDataPath();
+    std::filesystem::path dataPath = std::filesystem::temp_directory_path();
     bool quit = false;
     std::vector<std::string> links;
     LinkOpener opener;
@@ -78,7 +54,6 @@ bool openLink(std::string_view url) {
 
 const std::vector<std::string>& openedLinks() { return state().links; }
 void setLinkOpener(LinkOpener opener) { state().opener = std::move(opener); }
-LinkOpener desktopLinkOpener() { return openWithDesktop; }
 
 std::string deviceUniqueIdentifier() {
     static std::string cached;
@@ -128,19 +103,45 @@ Store& store() {
 
 std::filesystem::path storeFile() { return app::persistentDataPath() / "settings.json"; }
 
+// Far above what the game stores (a few short keys), far below what could hurt.
+constexpr std::size_t kMaxStoreBytes = 64 * 1024;
+
+// What the store writes: one object of numbers and strings.
+bool isFlatStore(const nlohmann::json& j) {
+    if (!j.is_object()) return false;
+    for (const auto& [key, value] : j.items())
+        if (!value.is_number() && !value.is_string()) return false;
+    return true;
+}
+
+// A damaged store is moved aside, not overwritten by the next write, so
+// whatever it held can still be looked at.
+void setAside(const std::filesystem::path& file, const std::string& why) {
+    const std::filesystem::path aside = file.string() + ".damaged";
+    std::error_code ec;
+    std::filesystem::remove_all(aside, ec);
+    std::filesystem::rename(file, aside, ec);
+    log::warning("The settings file " + file.string() + " is damaged (" + why + "); starting with empty settings" +
+                 (ec ? " (it could not be moved aside: " + ec.message() + ")" : ", the old file is kept as " + aside.string()));
+}
+
 nlohmann::json& values() {
     Store& s = store();
     if (s.loaded) return s.values;
     s.loaded = true;
     s.values = nlohmann::json::object();
-    std::ifstream in(storeFile());
-    if (!in) return s.values;
-    nlohmann::json parsed = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_object()) {
-        s.values = std::move(parsed);
-    } else {
-        log::warning("The settings file " + storeFile().string() + " is damaged; starting with empty settings");
+    const std::filesystem::path file = storeFile();
+    const RegularFile read = readRegularFile(file, kMaxStoreBytes);
+    if (read.status == RegularFile::Status::Missing) return s.values;
+    if (!read.ok()) {
+        setAside(file, read.error);
+        return s.values;
     }
+    nlohmann::json parsed = nlohmann::json::parse(read.bytes, nullptr, /*allow_exceptions=*/false);
+    if (isFlatStore(parsed))
+        s.values = std::move(parsed);
+    else
+        setAside(file, parsed.is_discarded() ? "not JSON" : "not an object of numbers and strings");
     return s.values;
 }
 
@@ -148,12 +149,18 @@ nlohmann::json& values() {
 // never leaves a half-written store.
 void persist() {
     const std::filesystem::path file = storeFile();
+    const std::string text = values().dump(2) + '\n';
+    if (text.size() > kMaxStoreBytes) {
+        log::warning("Could not write the settings file " + file.string() + ": larger than " +
+                     std::to_string(kMaxStoreBytes) + " bytes, which could not be read back");
+        return;
+    }
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     const std::filesystem::path temp = file.string() + ".tmp";
     {
         std::ofstream out(temp, std::ios::trunc);
-        out << values().dump(2) << '\n';
+        out << text;
         if (!out.flush()) {
             log::warning("Could not write the settings file " + file.string());
             std::filesystem::remove(temp, ec);
@@ -172,7 +179,8 @@ T get(std::string_view key, T fallback) {
     if constexpr (std::is_same_v<T, std::string>) {
         return it->is_string() ? it->template get<std::string>() : fallback;
     } else {
-        return it->is_number() ? it->template get<T>() : fallback;
+        T out{};
+        return detail::readNumber(*it, out).empty() ? out : fallback;
     }
 }
 

@@ -10,8 +10,18 @@
 
 namespace eng {
 
-Audio::Audio() {
-    for (const MixerGroup& g : kGroups) parameters_.emplace(g.volumeParameter, 0.0f);
+void Audio::defineGroups(const std::vector<MixerGroup>& groups) {
+    groups_.clear();
+    parameters_.clear();
+    for (const MixerGroup& g : groups) {
+        if (findGroup(g.name) || parameters_.contains(g.volumeParameter)) {
+            log::error("The mixer group \"" + g.name + "\" (parameter \"" + g.volumeParameter +
+                       "\") repeats a name or parameter; it is left out");
+            continue;
+        }
+        groups_.push_back(g);
+        parameters_.emplace(g.volumeParameter, 0.0f);
+    }
 }
 
 bool Audio::setFloat(std::string_view parameter, float decibels) {
@@ -31,7 +41,7 @@ std::optional<float> Audio::getFloat(std::string_view parameter) const {
 }
 
 const MixerGroup* Audio::findGroup(std::string_view name) const {
-    for (const MixerGroup& g : kGroups)
+    for (const MixerGroup& g : groups_)
         if (name == g.name) return &g;
     return nullptr;
 }
@@ -76,7 +86,6 @@ void Audio::setOutput(AudioOutput* output) {
 void Audio::step(float deltaTime) {
     for (AudioSource* s : sources_) {
         if (!s->playing_) continue;
-        if (output_) output_->update(*s);
         s->position_ += static_cast<double>(deltaTime) * std::fabs(s->pitch);
         // Same tolerance as routine waits: 60 steps of 1/60 s make exactly one second.
         if (s->position_ + 1e-6 < s->length_) continue;
@@ -87,6 +96,12 @@ void Audio::step(float deltaTime) {
         s->position_ = std::fmod(s->position_, static_cast<double>(s->length_));
         if (s->position_ + 1e-6 >= s->length_) s->position_ = 0;
     }
+}
+
+void Audio::updateOutput() {
+    if (!output_) return;
+    for (AudioSource* s : sources_)
+        if (s->playing_) output_->update(*s);
 }
 
 void Audio::record(AudioEvent::Kind kind, const AudioSource& source) {

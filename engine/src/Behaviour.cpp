@@ -14,6 +14,14 @@ bool Behaviour::isActiveAndEnabled() const {
     return enabled_ && setUpDone_ && object().activeInHierarchy();
 }
 
+bool Behaviour::readyForCalls() {
+    auto live = [this] { return isActiveAndEnabled() && !destroyPending(); };
+    if (!live()) return false;
+    if (!started_) world().runStarts();
+    // A start may switch its own object off.
+    return started_ && live();
+}
+
 RoutineId Behaviour::startRoutine(Routine routine) {
     World& w = world();
     // A switched-off object runs no routines.

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace eng {
 
@@ -37,6 +38,98 @@ std::string lineAndColumn(const std::string& text, std::size_t byte) {
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
+// Builds the document as the library's own parser does, with two refusals the
+// library does not make: nesting deeper than kMaxNesting (everything that walks
+// the tree afterwards recurses), and numbers beyond double range. Each names the
+// path of the value concerned.
+class DocumentBuilder {
+public:
+    using json = nlohmann::json;
+    static constexpr std::size_t kMaxNesting = 256;
+
+    json document;
+    std::string problem;
+    bool syntaxError = false;
+    std::size_t byte = 0;
+
+    bool null() { return add(nullptr); }
+    bool boolean(bool v) { return add(v); }
+    bool number_integer(json::number_integer_t v) { return add(v); }
+    bool number_unsigned(json::number_unsigned_t v) { return add(v); }
+    bool number_float(json::number_float_t v, const std::string&) { return add(v); }
+    bool string(json::string_t& v) { return add(std::move(v)); }
+    bool binary(json::binary_t& v) { return add(json::binary(std::move(v))); }
+    bool key(json::string_t& k) {
+        key_ = std::move(k);
+        return true;
+    }
+    bool start_object(std::size_t) { return open(json::object()); }
+    bool start_array(std::size_t) { return open(json::array()); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+
+    template <typename Exception>
+    bool parse_error(std::size_t position, const std::string& token, const Exception& e) {
+        byte = position;
+        if (e.id == 406) {  // a number the parser could not hold
+            problem = "the number " + token + " is out of range";
+        } else {
+            // Keep the parser's own explanation, drop its "[json.exception...] parse error at ..." lead.
+            const std::string what = e.what();
+            const std::size_t colon = what.find(": ", what.find("parse error"));
+            problem = colon == std::string::npos ? what : what.substr(colon + 2);
+            syntaxError = true;
+        }
+        return false;
+    }
+
+    // Where the value being read sits: "/objects/3/children/0/position/1".
+    std::string path() const {
+        std::string out;
+        for (const std::string& part : parts_) out += "/" + part;
+        return out + (open_.empty() ? "/" : "/" + nextPart());
+    }
+
+private:
+    std::string nextPart() const {
+        return open_.back()->is_array() ? std::to_string(open_.back()->size()) : key_;
+    }
+    json* place(json&& value) {
+        if (open_.empty()) {
+            document = std::move(value);
+            return &document;
+        }
+        json& parent = *open_.back();
+        if (parent.is_array()) {
+            parent.push_back(std::move(value));
+            return &parent.back();
+        }
+        return &(parent[key_] = std::move(value));
+    }
+    bool add(json&& value) {
+        place(std::move(value));
+        return true;
+    }
+    bool open(json&& container) {
+        if (open_.size() >= kMaxNesting) {
+            problem = "nested deeper than " + std::to_string(kMaxNesting) + " levels";
+            return false;
+        }
+        if (!open_.empty()) parts_.push_back(nextPart());
+        open_.push_back(place(std::move(container)));
+        return true;
+    }
+    bool close() {
+        open_.pop_back();
+        if (!parts_.empty()) parts_.pop_back();
+        return true;
+    }
+
+    std::vector<json*> open_;
+    std::vector<std::string> parts_;  // the key or index of each open container below the top
+    std::string key_;
+};
+
 }  // namespace
 
 std::optional<nlohmann::json> ContentFolder::readJson(std::string_view relative, const ContentReport& report) const {
@@ -54,16 +147,15 @@ std::optional<nlohmann::json> ContentFolder::readJson(std::string_view relative,
     std::ostringstream buffer;
     buffer << in.rdbuf();
     const std::string text = buffer.str();
-    try {
-        return nlohmann::json::parse(text, nullptr, true, /*ignore_comments=*/true);
-    } catch (const nlohmann::json::parse_error& e) {
-        std::string what = e.what();
-        // Keep the parser's own explanation, drop its "[json.exception...] parse error at ..." lead.
-        const std::size_t colon = what.find(": ", what.find("parse error"));
-        const std::string reason = colon == std::string::npos ? what : what.substr(colon + 2);
-        report(name + ": syntax error at " + lineAndColumn(text, e.byte) + ": " + reason);
-        return std::nullopt;
-    }
+    DocumentBuilder builder;
+    if (nlohmann::json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, /*strict=*/true,
+                                  /*ignore_comments=*/true))
+        return std::move(builder.document);
+    if (builder.syntaxError)
+        report(name + ": syntax error at " + lineAndColumn(text, builder.byte) + ": " + builder.problem);
+    else
+        report(name + ": " + builder.path() + ": " + builder.problem + " (" + lineAndColumn(text, builder.byte) + ")");
+    return std::nullopt;
 }
 
 }  // namespace eng

@@ -1,7 +1,9 @@
 #include "engine/Fields.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
@@ -20,12 +22,32 @@ std::string detail::jsonKind(const FieldJson& j) {
     }
 }
 
+std::string detail::readNumber(const FieldJson& j, int& out) {
+    if (!j.is_number_integer()) return "expected an integer, found " + jsonKind(j);
+    // Unsigned and signed are told apart: 18446744073709551615 is not -1.
+    const bool fits = j.is_number_unsigned() ? j.get<std::uint64_t>() <= std::numeric_limits<int>::max()
+                                             : j.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                                   j.get<std::int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) return j.dump() + " does not fit an integer (-2147483648 to 2147483647)";
+    out = j.get<int>();
+    return {};
+}
+
+std::string detail::readNumber(const FieldJson& j, float& out) {
+    if (!j.is_number()) return "expected a number, found " + jsonKind(j);
+    const double v = j.get<double>();
+    if (!(std::abs(v) <= std::numeric_limits<float>::max())) return j.dump() + " does not fit a float (at most 3.4e38)";
+    out = static_cast<float>(v);
+    return {};
+}
+
 std::string detail::readFloats(const FieldJson& j, float* out, int n, const char* what) {
     if (!j.is_array() || j.size() != static_cast<std::size_t>(n))
         return std::string("expected ") + what + ", found " + jsonKind(j);
     for (int i = 0; i < n; ++i) {
-        if (!j[static_cast<std::size_t>(i)].is_number()) return std::string("expected ") + what + " of numbers";
-        out[i] = j[static_cast<std::size_t>(i)].get<float>();
+        const FieldJson& item = j[static_cast<std::size_t>(i)];
+        if (!item.is_number()) return std::string("expected ") + what + " of numbers";
+        if (std::string err = readNumber(item, out[i]); !err.empty()) return std::string(what) + ": " + err;
     }
     return {};
 }
@@ -93,6 +115,13 @@ std::string detail::readFieldObject(const FieldJson& j, void* object, const std:
         if (std::string err = it->read(object, value, ctx); !err.empty()) return "\"" + key + "\": " + err;
     }
     return {};
+}
+
+std::string detail::referenceText(EntityId id) {
+    Entity* e = resolveEntity(id);
+    if (auto* o = dynamic_cast<SceneObject*>(e)) return o->path();
+    if (auto* c = dynamic_cast<Component*>(e)) return c->object().path();
+    return "null";
 }
 
 Component* firstComponent(SceneObject* object, bool (*matches)(Component*)) {

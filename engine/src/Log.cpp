@@ -1,6 +1,7 @@
 #include "engine/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace eng::log {
 namespace {
@@ -10,6 +11,7 @@ void printToStderr(const LogLine& line) {
 }
 
 struct State {
+    std::recursive_mutex mutex;  // a sink may log in turn
     Sink sink = printToStderr;
     std::vector<LogLine> lines;
 };
@@ -32,6 +34,7 @@ const char* levelName(LogLevel level) {
 
 void write(LogLevel level, std::string_view text) {
     State& s = state();
+    std::lock_guard lock(s.mutex);
     // A long session keeps only the latest lines; tests look at far fewer.
     constexpr std::size_t kLinesKept = 10000;
     if (s.lines.size() >= kLinesKept) s.lines.erase(s.lines.begin(), s.lines.begin() + kLinesKept / 10);
@@ -43,11 +46,18 @@ void info(std::string_view text) { write(LogLevel::Info, text); }
 void warning(std::string_view text) { write(LogLevel::Warning, text); }
 void error(std::string_view text) { write(LogLevel::Error, text); }
 
-void setSink(Sink sink) { state().sink = std::move(sink); }
+void setSink(Sink sink) {
+    std::lock_guard lock(state().mutex);
+    state().sink = std::move(sink);
+}
 const std::vector<LogLine>& captured() { return state().lines; }
-void clearCaptured() { state().lines.clear(); }
+void clearCaptured() {
+    std::lock_guard lock(state().mutex);
+    state().lines.clear();
+}
 
 bool contains(std::string_view text, LogLevel level) {
+    std::lock_guard lock(state().mutex);
     for (const LogLine& line : state().lines)
         if (line.level == level && line.text == text) return true;
     return false;

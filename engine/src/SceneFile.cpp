@@ -128,6 +128,12 @@ std::unique_ptr<SceneFile::Node> SceneFile::parseEntry(const FieldJson& entry, c
         return nullptr;
     }
     const std::string path = parentPath + "/" + node->name;
+    if (++objects_ > kMaxObjects) {
+        if (objects_ == kMaxObjects + 1)
+            report_(at(source.file, path) + ": the scene expands to more than " + std::to_string(kMaxObjects) +
+                    " objects; this one and any after it are left out");
+        return nullptr;
+    }
     for (const auto& [key, value] : entry.items()) {
         if (key == "name") continue;
         if (isProperty(key))
@@ -304,8 +310,15 @@ void SceneFile::addChildren(Node& node, const FieldJson& list, const Source& sou
         report_(at(source.file, path) + ": children: expected a list, found " + detail::jsonKind(list));
         return;
     }
+    if (depth_ >= kMaxDepth) {
+        report_(at(source.file, path) + ": objects nest deeper than " + std::to_string(kMaxDepth) +
+                " levels; the children here are left out");
+        return;
+    }
+    ++depth_;
     for (const FieldJson& entry : list)
         if (auto child = parseEntry(entry, source, path, nullptr)) node.children.push_back(std::move(child));
+    --depth_;
 }
 
 std::vector<SceneObject*> SceneFile::build(World& world) {

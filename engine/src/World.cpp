@@ -1,11 +1,13 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 
 #include "engine/Audio.h"
 #include "engine/Behaviour.h"
+#include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Interface.h"
 #include "engine/Log.h"
@@ -220,7 +222,7 @@ void World::step(float deltaTime) {
     // 2. Input and taps.
     input_->beginFrame();
     ui_->dispatch(*input_);
-    dispatchTaps();
+    dispatchPointers();
     // 3. Physics.
     physics_->step(time_.deltaTime);
     // 4, 5. Starts, then updates.
@@ -258,41 +260,70 @@ void World::runUpdates() {
     }
 }
 
-void World::dispatchTaps() {
+void World::dispatchPointers() {
     Camera* camera = rendering_->mainCamera();
-    auto colliderAt = [&](Vec2 point) -> Collider* {
-        if (!camera) return nullptr;
-        auto hit = physics_->raycast(camera->screenPointToRay(point));
-        return hit ? hit->collider : nullptr;
+    auto hitAt = [&](Vec2 point) -> std::optional<RaycastHit> {
+        if (!camera) return std::nullopt;
+        return physics_->raycast(camera->screenPointToRay(point));
+    };
+    auto find = [&](int pointer) {
+        return std::find_if(pointers_.begin(), pointers_.end(), [&](const PointerStart& p) { return p.pointerId == pointer; });
+    };
+    // Drag calls go to the object the pointer went down on, even once its
+    // collider is off or the pointer has left it.
+    auto tellDrag = [&](const PointerStart& p, Vec2 point, auto call) {
+        SceneObject* o = p.object.get();
+        if (!o) return;
+        Drag d{p.pointerId, p.screenStart, point, point - p.screenLast, p.worldStart, p.worldStart};
+        if (Camera* now = rendering_->mainCamera())
+            d.worldPosition = now->screenToWorldPoint({point.x, point.y, now->worldToScreenPoint(p.worldStart).z});
+        forEachLiveBehaviour(*o, [&](Behaviour& b) { call(b, d); });
     };
     auto down = [&](int pointer, Vec2 point) {
-        std::erase_if(tapStarts_, [&](const TapStart& t) { return t.pointerId == pointer; });
-        Collider* c = colliderAt(point);
-        if (!c) return;
-        tapStarts_.push_back({pointer, c->id()});
-        forEachLiveBehaviour(c->object(), [](Behaviour& b) { b.onTapDown(); });
+        if (auto it = find(pointer); it != pointers_.end()) pointers_.erase(it);
+        auto hit = hitAt(point);
+        if (!hit) return;
+        Collider& c = *hit->collider;
+        pointers_.push_back({pointer, c.id(), Ref<SceneObject>(&c.object()), point, point, hit->point});
+        forEachLiveBehaviour(c.object(), [](Behaviour& b) { b.onTapDown(); });
+    };
+    auto moved = [&](int pointer, Vec2 point) {
+        auto it = find(pointer);
+        if (it == pointers_.end() || point == it->screenLast) return;
+        const bool first = !it->dragging;
+        it->dragging = true;
+        PointerStart p = *it;  // a call may press or lift pointers
+        it->screenLast = point;
+        tellDrag(p, point, [first](Behaviour& b, const Drag& d) { first ? b.onDragStart(d) : b.onDrag(d); });
     };
     auto up = [&](int pointer, Vec2 point, bool released) {
-        auto it = std::find_if(tapStarts_.begin(), tapStarts_.end(),
-                               [&](const TapStart& t) { return t.pointerId == pointer; });
-        if (it == tapStarts_.end()) return;
-        EntityId started = it->collider;
-        tapStarts_.erase(it);
+        if (released) moved(pointer, point);  // the last stretch, however short the drag
+        auto it = find(pointer);
+        if (it == pointers_.end()) return;
+        const PointerStart p = *it;
+        pointers_.erase(it);
+        if (p.dragging)
+            tellDrag(p, point, [released](Behaviour& b, Drag d) {
+                d.released = released;
+                b.onDragEnd(d);
+            });
         if (!released) return;
-        Collider* c = colliderAt(point);
-        if (c && c->id() == started)
-            forEachLiveBehaviour(c->object(), [](Behaviour& b) { b.onTapReleased(); });
+        auto hit = hitAt(point);
+        if (hit && hit->collider->id() == p.collider)
+            forEachLiveBehaviour(hit->collider->object(), [](Behaviour& b) { b.onTapReleased(); });
     };
-    // A tap is one finger's: once a second finger is down (a pinch), no finger
-    // taps colliders until they are all lifted.
+    // A tap or drag is one finger's: once a second finger is down (a pinch),
+    // no finger reaches colliders until they are all lifted.
     const bool severalFingers = input_->touchCount() > 1;
     for (const Touch& t : input_->touches()) {
         if (t.phase == TouchPhase::Began && !severalFingers) down(t.fingerId, t.position);
         else if (t.phase == TouchPhase::Ended) up(t.fingerId, t.position, !severalFingers);
         else if (t.phase == TouchPhase::Canceled || severalFingers) up(t.fingerId, t.position, false);
+        else if (t.phase == TouchPhase::Moved) moved(t.fingerId, t.position);
     }
     constexpr int kMousePointer = -1;
     if (input_->mouseDown(0)) down(kMousePointer, input_->mousePosition());
+    else if (input_->mouseHeld(0)) moved(kMousePointer, input_->mousePosition());
     if (input_->mouseUp(0)) up(kMousePointer, input_->mousePosition(), true);
 }
 
@@ -356,7 +387,7 @@ void World::destroyNow(SceneObject& o) {
     while (!o.components_.empty()) destroyComponentNow(*o.components_.back());
     if (o.parent_) std::erase(o.parent_->children_, &o);
     tweens_->killAll(o.id());
-    std::erase(dormant_, &o);
+    if (o.dormant_) std::erase(dormant_, &o);
     unregisterEntity(o);
     objects_[o.worldIndex_].reset();
 }
@@ -365,6 +396,13 @@ void World::unloadScene(int sceneIndex) {
     // Objects the departing behaviours create as they go belong to that scene
     // too: sweep again until none is left (a few passes at most in practice).
     unloadingScene_ = sceneIndex;
+    // A batch dropped before it woke (a check-only build) leaves the waiting
+    // list in one sweep; object by object it would take time squared.
+    std::erase_if(dormant_, [&](SceneObject* o) {
+        if (o->sceneIndex_ != sceneIndex || o->keptAcrossLoads_) return false;
+        o->dormant_ = false;
+        return true;
+    });
     constexpr int kMaxPasses = 8;
     for (int pass = 0; pass < kMaxPasses; ++pass) {
         bool destroyed = false;

@@ -2,6 +2,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "game/audio/Mixer.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ void AudioManager::setUp() {
         source.volume = s.volume;
         source.pitch = s.pitch;
         source.loop = s.loop;
-        source.group = "Sound";
+        source.group = mixer::kEffectsGroup;
         s.source = &source;
     }
 }

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Mixer.h"
 
 namespace game {
 
@@ -20,8 +21,8 @@ constexpr float kMatchWithin = 0.01f;
 
 const char* parameterFor(int soundOrMusic) {
     switch (soundOrMusic) {
-    case 1: return "volume";
-    case 2: return "volumeM";
+    case 1: return mixer::kEffectsVolume;
+    case 2: return mixer::kMusicVolume;
     default: return nullptr;
     }
 }

@@ -1,10 +1,9 @@
 #include "game/flow/BackToMenu.h"
 
-#include "engine/Log.h"
-#include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
-#include "engine/Tween.h"
 #include "engine/World.h"
+#include "game/flow/Panel.h"
+#include "game/flow/SceneChange.h"
 #include "game/interaction/PlayerController.h"
 #include "game/save/ObjectsToSave.h"
 #include "game/save/ScriptDataToSave.h"
@@ -12,10 +11,7 @@
 namespace game {
 
 namespace {
-constexpr eng::Vec3 kOpenScale{15.49411f, 8.71544f, 1};
-constexpr float kPanelSeconds = 0.2f;
 constexpr int kMenuScene = 0;
-constexpr float kActivationProgress = 0.9f;  // a held background load waits here
 }  // namespace
 
 bool BackToMenu::invoke(std::string_view operation, float value) {
@@ -25,13 +21,7 @@ bool BackToMenu::invoke(std::string_view operation, float value) {
     return eng::Behaviour::invoke(operation, value);
 }
 
-void BackToMenu::OnBackToMenu() {
-    if (eng::SceneObject* panel = backToMenu.get())
-        eng::tween::scale(*panel, kOpenScale, kPanelSeconds);
-    else
-        eng::log::error(object().path() + ": BackToMenu.backToMenu is not set in the scene");
-    if (eng::SceneObject* dim = background.get()) dim->setActive(true);
-}
+void BackToMenu::OnBackToMenu() { openPanel(backToMenu, background, object(), "BackToMenu.backToMenu"); }
 
 // A second yes during the wait would save and load twice over.
 void BackToMenu::YesButton() {
@@ -39,10 +29,7 @@ void BackToMenu::YesButton() {
     if (startRoutine(Leaving())) leaving_ = true;
 }
 
-void BackToMenu::NoButton() {
-    if (eng::SceneObject* panel = backToMenu.get()) eng::tween::scale(*panel, {0, 0, 0}, kPanelSeconds);
-    if (eng::SceneObject* dim = background.get()) dim->setActive(false);
-}
+void BackToMenu::NoButton() { closePanel(backToMenu, background); }
 
 eng::Routine BackToMenu::Leaving() {
     // No new sequence starts now; those already playing end before the save,
@@ -56,12 +43,8 @@ eng::Routine BackToMenu::Leaving() {
     if (auto* objects = ObjectsToSave::objectToSaveInstance.get()) objects->OnSave();
     if (auto* script = ScriptDataToSave::scriptDataToSaveInstance.get()) script->OnSave();
 
-    // The menu loads in the background; input comes back as it takes over.
-    auto load = world().scenes().loadAsync(kMenuScene);
-    load->allowSceneActivation = false;
-    co_await eng::Until([&] { return load->isDone() || load->progress() >= kActivationProgress; });
-    PlayerController::playerClickOn = true;
-    load->allowSceneActivation = true;
+    // The menu loads behind the curtain; input comes back as it takes over.
+    co_await LoadBehindCurtain(kMenuScene, [] { PlayerController::playerClickOn = true; });
 }
 
 }  // namespace game

@@ -16,7 +16,7 @@ void ChangeChapter::onTapDown() {
     if (ending_) return;
     ending_ = true;
     PlayerController::playerClickOn = false;
-    startRoutine(EndChapter());
+    startSceneRoutine(EndChapter());
 }
 
 void ChangeChapter::SaveChapter() const {
@@ -28,6 +28,8 @@ void ChangeChapter::SaveChapter() const {
 eng::Routine ChangeChapter::EndChapter() {
     onlineCalls().unlockAchievement(currentSceneName);
     reviewStart = passChapterNext;
+    // A reward still playing would be saved half done.
+    co_await eng::SceneRoutinesEnded();
     SaveChapter();
     if (anim == 2) {
         if (CarAnim2* car = CarAnim2::CarAnim2Instance.get()) car->CarStart2();

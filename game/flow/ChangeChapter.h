@@ -30,6 +30,8 @@ public:
     void SaveChapter() const;
 
 private:
+    // A scene routine: it plays on if the car is hidden, and waits for the
+    // rewards still playing before it saves.
     eng::Routine EndChapter();
     bool ending_ = false;  // a second tap on the leaving car starts nothing
 };

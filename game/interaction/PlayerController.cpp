@@ -14,6 +14,7 @@
 #include "game/camera/CameraRotation.h"
 #include "game/camera/Door.h"
 #include "game/camera/FocusObject.h"
+#include "game/inventory/Inventory.h"
 #include "game/inventory/ItemPickup.h"
 #include "game/inventory/SolutionItem.h"
 #include "game/inventory/UIColorReset.h"
@@ -83,6 +84,22 @@ void PlayerController::start() {
     playerClickOn = true;
     inFocus = 0;
     inDialogue = 0;
+    // A scene load ends the old scene's routines, and with them the steps that
+    // would have lifted the gates they set: the new scene starts with them at rest.
+    CameraRotation::CameraRotationScript = true;
+    CameraRotation::cameraRotationOn = 0;
+    dropSelectionNotCarried();
+}
+
+void PlayerController::dropSelectionNotCarried() {
+    if (!clickedInventory) return;
+    const Inventory* inventory = Inventory::instance.get();
+    const bool carried = inventory && std::any_of(inventory->items.begin(), inventory->items.end(), [](const Item* i) {
+                             return i && i->solName == CheckSolution;
+                         });
+    if (carried) return;
+    clickedInventory = false;
+    CheckSolution.clear();
 }
 
 void PlayerController::update() {

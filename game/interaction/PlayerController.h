@@ -77,6 +77,8 @@ public:
 private:
     void oneFingerTap();
     void pinch();
+    // A selected item the inventory no longer holds cannot be dropped anywhere.
+    void dropSelectionNotCarried();
     void keypadStep(eng::SceneObject& target);
 };
 

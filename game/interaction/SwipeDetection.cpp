@@ -25,12 +25,17 @@ void SwipeDetection::update() {
     const float width = static_cast<float>(input.screenWidth());
     const eng::Vec2 at{touch.position.x / width, touch.position.y / width};
 
+    // Swipes are one finger's: a second finger at any time makes the gesture a
+    // pinch, whose fingers also travel sideways but must never turn the room.
+    const bool severalFingers = input.touchCount() > 1;
     if (touch.phase == eng::TouchPhase::Began) {  // 2.
         startPos = at;
         startTime = world().time().time;
+        pinched = severalFingers;
         return;
     }
-    if (touch.phase != eng::TouchPhase::Ended) return;
+    pinched = pinched || severalFingers;
+    if (touch.phase != eng::TouchPhase::Ended || pinched) return;
 
     if (world().time().time - startTime > MAX_SWIPE_TIME) return;  // 3.1
     const eng::Vec2 d = at - startPos;                               // 3.2

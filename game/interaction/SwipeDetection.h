@@ -1,7 +1,8 @@
 #pragma once
 // Quick one-finger swipes: a horizontal one raises a pending turn for the room,
-// one at the right edge slides the inventory panel instead. At set-up it also
-// decides whether the device counts as a tablet.
+// one at the right edge slides the inventory panel instead; a gesture with a
+// second finger is a pinch, never a swipe. At set-up it also decides whether
+// the device counts as a tablet.
 #include "engine/Behaviour.h"
 #include "engine/ClassValues.h"
 #include "engine/Fields.h"
@@ -25,6 +26,7 @@ public:
     // Set by code: where (in screen widths) and when the swipe began.
     eng::Vec2 startPos;
     double startTime = 0;
+    bool pinched = false;  // another finger was down since then: no swipe
 
     void setUp() override;
     void update() override;

@@ -6,10 +6,12 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <variant>
 #include <vector>
 
 #include "engine/App.h"
 #include "engine/Log.h"
+#include "engine/RegularFile.h"
 #include "game/save/AtomicFileWriter.h"
 #include "game/save/RecordSchema.h"
 
@@ -27,6 +29,24 @@ bool isPlainName(std::string_view name) {
            name.find('\0') == std::string_view::npos;
 }
 
+// Whether the game can apply what the file holds. The reader keeps every float
+// as written; a rotation that is not finite could only break the object it lands on.
+bool isUsable(const LoadedRecord& record) {
+    const auto* save = std::get_if<SaveData>(&record);
+    return !save || std::all_of(save->objects.begin(), save->objects.end(), [](const ObjectData& o) {
+        return QuaternionSerializationSurrogate::isUsable(o.rotation);
+    });
+}
+
+// What Load makes of a file's bytes: the record, or why it is refused.
+std::variant<LoadedRecord, std::string> decode(std::span<const std::uint8_t> bytes) {
+    auto result = SerializationManager::GetBinaryFormatter().deserialize(bytes);
+    if (const auto* error = std::get_if<NrbfError>(&result)) return error->reason;
+    auto& record = std::get<LoadedRecord>(result);
+    if (!isUsable(record)) return std::string("an object's rotation is not finite");
+    return std::move(record);
+}
+
 template <typename Record>
 bool saveRecord(std::string_view saveName, const Record& record) {
     if (!isPlainName(saveName)) {
@@ -35,35 +55,18 @@ bool saveRecord(std::string_view saveName, const Record& record) {
     }
     try {
         const std::vector<std::uint8_t> bytes = SerializationManager::GetBinaryFormatter().serialize(record);
+        // A save the next load would refuse must not replace one it accepts.
+        const auto decoded = decode(bytes);
+        if (const auto* why = std::get_if<std::string>(&decoded)) {
+            eng::log::warning("Could not save " + std::string(saveName) + ": it would not load again: " + *why);
+            return false;
+        }
         AtomicFileWriter(fileOps()).replace(SerializationManager::savePath(saveName), bytes);
         return true;
     } catch (const std::exception& e) {
         eng::log::warning("Could not save " + std::string(saveName) + ": " + e.what());
         return false;
     }
-}
-
-// The whole file, or nothing when it cannot be read or is larger than any save.
-std::optional<std::vector<std::uint8_t>> readFile(const std::filesystem::path& path) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!file) return std::nullopt;
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t chunk[16384];
-    while (const std::size_t n = std::fread(chunk, 1, sizeof chunk, file.get())) {
-        if (bytes.size() + n > schema::kMaxFileBytes) return std::nullopt;
-        bytes.insert(bytes.end(), chunk, chunk + n);
-    }
-    if (std::ferror(file.get())) return std::nullopt;
-    return bytes;
-}
-
-// Whether the game can apply what the file holds. The reader keeps every float
-// as written; a rotation that is not finite could only break the object it lands on.
-bool isUsable(const LoadedRecord& record) {
-    const auto* save = std::get_if<SaveData>(&record);
-    return !save || std::all_of(save->objects.begin(), save->objects.end(), [](const ObjectData& o) {
-        return QuaternionSerializationSurrogate::isUsable(o.rotation);
-    });
 }
 
 }  // namespace
@@ -77,12 +80,12 @@ bool SerializationManager::Save(std::string_view saveName, const ScriptData& sav
 }
 
 std::optional<LoadedRecord> SerializationManager::Load(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (std::filesystem::status(path, ec).type() == std::filesystem::file_type::not_found) return std::nullopt;
-
-    if (const auto bytes = readFile(path)) {
-        auto result = GetBinaryFormatter().deserialize(*bytes);
-        if (auto* record = std::get_if<LoadedRecord>(&result); record && isUsable(*record)) return std::move(*record);
+    const eng::RegularFile file = eng::readRegularFile(path, schema::kMaxFileBytes);
+    if (file.status == eng::RegularFile::Status::Missing) return std::nullopt;
+    if (file.ok()) {
+        const auto* data = reinterpret_cast<const std::uint8_t*>(file.bytes.data());
+        auto decoded = decode({data, file.bytes.size()});
+        if (auto* record = std::get_if<LoadedRecord>(&decoded)) return std::move(*record);
     }
     eng::log::info("Failed to load file at 0");
     return std::nullopt;

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+
+#include <sys/stat.h>
 
 #include "engine/App.h"
 #include "engine/Log.h"
@@ -41,6 +44,56 @@ TEST_F(AppServices, ADamagedSettingsFileIsAnEmptyStore) {
         eng::settings::reload();
         EXPECT_EQ(eng::settings::getInt("Controls"), 1) << damage;
     }
+}
+
+// The store reads back only what it writes: one object of numbers and strings,
+// not too large. Anything else is set aside whole, and the store starts empty.
+TEST_F(AppServices, AnythingTheStoreDidNotWriteIsSetAside) {
+    const fs::path file = folder / "settings.json";
+    const fs::path aside = folder / "settings.json.damaged";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::string why;
+    };
+    const auto text = [&](std::string t) { return [&, t] { std::ofstream(file, std::ios::binary) << t; }; };
+    const Case cases[] = {
+        {"deeply nested", text(std::string(30000, '[') + std::string(30000, ']')), "not an object of numbers and strings"},
+        {"nested values", text(R"({"Controls": 1, "a": {"b": {"c": [1, 2]}}})"), "not an object of numbers and strings"},
+        {"a list", text("[1, 2]"), "not an object of numbers and strings"},
+        {"cut short", text("{\"Controls\": 1"), "not JSON"},
+        {"too large", text("{\"a\": \"" + std::string(70000, 'x') + "\"}"), "larger than 65536 bytes"},
+        {"a folder", [&] { fs::create_directory(file); }, "a folder, not a file"},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(file);
+        fs::remove_all(aside);
+        eng::log::clearCaptured();
+        c.make();
+        const auto kind = fs::symlink_status(file).type();
+        eng::settings::reload();
+        EXPECT_FALSE(eng::settings::hasKey("Controls"));
+        EXPECT_TRUE(eng::log::contains("The settings file " + file.string() + " is damaged (" + c.why +
+                                           "); starting with empty settings, the old file is kept as " + aside.string(),
+                                       eng::LogLevel::Warning));
+        EXPECT_EQ(fs::symlink_status(aside).type(), kind) << "kept aside as it was";
+        eng::settings::setInt("Controls", 1);  // the store works again, beside the damaged file
+        eng::settings::reload();
+        EXPECT_EQ(eng::settings::getInt("Controls"), 1);
+        EXPECT_TRUE(fs::exists(aside));
+    }
+}
+
+TEST_F(AppServices, NumbersTheTypeCannotHoldGiveTheFallback) {
+    std::ofstream(folder / "settings.json")
+        << R"({"huge": 1e300, "unsigned": 18446744073709551615, "big": 3000000000, "fraction": 2.5, "fine": 7})";
+    eng::settings::reload();
+    for (const char* key : {"huge", "unsigned", "big", "fraction"}) EXPECT_EQ(eng::settings::getInt(key, -5), -5) << key;
+    EXPECT_EQ(eng::settings::getFloat("huge", -5), -5);
+    EXPECT_EQ(eng::settings::getFloat("fraction", -5), 2.5f);
+    EXPECT_EQ(eng::settings::getInt("fine", -5), 7);
 }
 
 TEST_F(AppServices, OnlyWebAddressesAreOpened) {

@@ -19,6 +19,7 @@ struct Sounds : testing::Test {
     AudioSource& source = speaker.add<AudioSource>();
 
     Sounds() {
+        audio.defineGroups({{"Sound", "volume"}, {"Music", "volumeM"}});
         source.clip = "Door Open";
         source.group = "Sound";
         log::clearCaptured();
@@ -161,7 +162,18 @@ TEST_F(Sounds, MixerParametersSetTheGroupsVolumes) {
     EXPECT_TRUE(log::contains("The mixer has no exposed parameter \"Volume\"", LogLevel::Error));
     EXPECT_EQ(audio.getFloat("Volume"), std::nullopt);
     ASSERT_NE(audio.findGroup("Music"), nullptr);
-    EXPECT_STREQ(audio.findGroup("Music")->volumeParameter, "volumeM");
+    EXPECT_EQ(audio.findGroup("Music")->volumeParameter, "volumeM");
+
+    // Groups come from the game; defining them again starts every volume afresh.
+    audio.defineGroups({{"Voices", "voiceDb"}, {"Voices", "other"}, {"Ambience", "voiceDb"}});
+    EXPECT_TRUE(log::contains("The mixer group \"Voices\" (parameter \"other\") repeats a name or parameter; it is left out",
+                              LogLevel::Error));
+    EXPECT_TRUE(log::contains("The mixer group \"Ambience\" (parameter \"voiceDb\") repeats a name or parameter; it is left out",
+                              LogLevel::Error));
+    ASSERT_EQ(audio.groups().size(), 1u);
+    EXPECT_EQ(audio.getFloat("voiceDb"), 0.0f);
+    EXPECT_EQ(audio.getFloat("volume"), std::nullopt);
+    EXPECT_EQ(audio.findGroup("Sound"), nullptr);
 }
 
 }  // namespace
@@ -195,6 +207,8 @@ TEST_F(Sounds, TheOutputHearsPlaysAtOnceFollowsTheMixerEachFrameAndLetsGoOfARemo
     EXPECT_EQ(out.calls, (std::vector<std::string>{"play Door Open 22050"})) << "heard in the frame of the call";
     audio.setFloat("volume", Audio::kSilenceDb);
     frames();
+    EXPECT_EQ(out.calls.back(), "play Door Open 22050") << "the world's step leaves the output alone";
+    audio.updateOutput();  // as a host's frame ends
     EXPECT_EQ(out.calls.back(), "update Door Open 0.000000");
     source.stop();
     EXPECT_EQ(out.calls.back(), "stop Door Open");

@@ -119,10 +119,12 @@ TEST_F(SceneManagerTest, ScenesThatCannotLoadChangeNothing) {
     };
     const Case cases[] = {
         {[](SceneManager& s) { return s.loadAsync("Nope"); }, R"(No scene named "Nope" in the build list)"},
-        {[](SceneManager& s) { return s.loadAsync(7); }, "No scene at build index 7 (the build list has 3)"},
-        {[](SceneManager& s) { return s.loadAsync(-1); }, "No scene at build index -1 (the build list has 3)"},
+        {[](SceneManager& s) { return s.loadAsync(7); }, "No scene at build index 7 (the build list has 4)"},
+        {[](SceneManager& s) { return s.loadAsync(-1); }, "No scene at build index -1 (the build list has 4)"},
         {[](SceneManager& s) { return s.loadAsync("Broken"); },
          "scene-loading/scenes/Broken.json: syntax error at line 1"},
+        {[](SceneManager& s) { return s.loadAsync("Overflow"); },
+         "scene-loading/scenes/Overflow.json: /objects/0/position/1: the number 1e309 is out of range (line 1, column "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);

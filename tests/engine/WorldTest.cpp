@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -202,4 +203,152 @@ TEST(WorldTaps, OneFingerTapsAColliderAndAPinchOverItTapsNothing) {
     step();
     step();
     EXPECT_EQ(taps.releases, 1) << "no finger of the pinch released a tap";
+}
+
+namespace {
+
+// A puzzle that clears its table at start, as occupancy puzzles do: what it
+// was told before start() would be lost.
+struct ClearsAtStart : Behaviour {
+    std::vector<std::string> calls;
+    void start() override { calls = {"start"}; }
+    void onTapDown() override { calls.push_back("tap"); }
+    void onTriggerEnter(Collider&) override { calls.push_back("trigger"); }
+    void onDragStart(const Drag&) override { calls.push_back("drag"); }
+};
+
+struct PointerWorld : testing::Test {
+    World world;
+    Input& input = world.input();
+    PointerWorld() {
+        SceneObject& camera = world.create("Camera");
+        camera.setTag("MainCamera");
+        camera.transform().setPosition({0, 0, -10});
+        camera.add<Camera>();  // 5 units up from the middle: 72 pixels a unit on 1280 x 720
+    }
+    void step() { world.step(Time::kFixedStep); }
+};
+
+}  // namespace
+
+TEST_F(PointerWorld, StartRunsBeforeAnyTapDragOrTriggerCallInTheFrameAnObjectIsSwitchedOn) {
+    // The piece already lies in the cell when the cell is switched on.
+    SceneObject& piece = world.create("Piece");
+    piece.add<BoxCollider>();
+    SceneObject& cell = world.create("Cell");
+    cell.setActive(false);
+    auto& cellShape = cell.add<BoxCollider>();
+    cellShape.isTrigger = true;
+    cellShape.size = {2, 2, 2};  // in front of the piece, so the tap finds the cell
+    auto& puzzle = cell.add<ClearsAtStart>();
+    step();
+
+    cell.setActive(true);
+    input.touchDown(1, {640, 360});
+    step();
+    EXPECT_EQ(puzzle.calls, (std::vector<std::string>{"start", "tap", "trigger"}));
+
+    // Switched on by a call of the same frame's dispatch: it starts before its own first call.
+    struct SwitchesOn : Behaviour {
+        SceneObject* target = nullptr;
+        void onTapDown() override { target->setActive(true); }
+    };
+    SceneObject& button = world.create("Button");
+    button.transform().setPosition({3, 0, 0});
+    button.add<BoxCollider>();
+    SceneObject& late = world.create("Late");
+    late.setActive(false);
+    late.transform().setPosition({3, 0, 0});
+    late.add<BoxCollider>().isTrigger = true;
+    auto& latePuzzle = late.add<ClearsAtStart>();
+    button.add<SwitchesOn>().target = &late;
+    input.touchUp(1, {640, 360});
+    step();
+    input.touchDown(2, {640 + 3 * 72, 360});
+    step();
+    EXPECT_EQ(latePuzzle.calls, (std::vector<std::string>{"start", "trigger"}))
+        << "the button under it entered its trigger in the physics of that frame";
+}
+
+TEST_F(PointerWorld, ADragFollowsThePointerThatWentDownOnTheColliderUntilItIsLifted) {
+    struct Follow : Behaviour {
+        std::vector<std::string> calls;
+        Vec3 grabbedAt;
+        Drag last;
+        void note(const char* what, const Drag& d) {
+            calls.push_back(std::string(what) + " " + std::to_string(static_cast<int>(d.screenDelta.x)));
+            last = d;
+        }
+        void onDragStart(const Drag& d) override {
+            grabbedAt = transform().position();
+            note("start", d);
+        }
+        void onDrag(const Drag& d) override {
+            note("drag", d);
+            transform().setPosition(grabbedAt + (d.worldPosition - d.worldStart));
+        }
+        void onDragEnd(const Drag& d) override { note(d.released ? "lifted" : "taken", d); }
+        void onTapReleased() override { calls.push_back("tap"); }
+    };
+    SceneObject& block = world.create("Block");
+    block.add<BoxCollider>().size = {2, 2, 2};
+    auto& follow = block.add<Follow>();
+
+    struct Pointer {
+        const char* name;
+        std::function<void(Vec2)> down, move, up;
+        int id;
+    };
+    const Pointer pointers[] = {
+        {"finger", [&](Vec2 p) { input.touchDown(4, p); }, [&](Vec2 p) { input.touchMove(4, p); },
+         [&](Vec2 p) { input.touchUp(4, p); }, 4},
+        {"mouse",
+         [&](Vec2 p) {
+             input.mouseMove(p);
+             input.mouseButton(0, true);
+         },
+         [&](Vec2 p) { input.mouseMove(p); },
+         [&](Vec2 p) {
+             input.mouseMove(p);
+             input.mouseButton(0, false);
+         },
+         -1},
+    };
+    for (const Pointer& p : pointers) {
+        block.transform().setPosition({});
+        follow.calls.clear();
+        p.down({640, 360});
+        step();
+        p.move({676, 360});
+        step();
+        p.move({712, 360});
+        step();
+        step();  // standing still: no call
+        p.up({1000, 100});  // lifted far from where it went down, the block under it
+        step();
+        EXPECT_EQ(follow.calls, (std::vector<std::string>{"start 36", "drag 36", "drag 288", "lifted 0", "tap"}))
+            << p.name;
+        EXPECT_EQ(follow.last.pointerId, p.id) << p.name;
+        EXPECT_EQ(follow.last.screenStart, (Vec2{640, 360})) << p.name;
+        EXPECT_EQ(follow.last.screenPosition, (Vec2{1000, 100})) << p.name;
+        EXPECT_NEAR(follow.last.worldPosition.x, 5, 1e-4) << p.name << ": 360 pixels right of the middle";
+        EXPECT_NEAR(follow.last.worldPosition.z, follow.last.worldStart.z, 1e-4) << p.name << ": at the grab's depth";
+        EXPECT_NEAR(block.transform().position().x, 5, 1e-4) << p.name << ": the block followed to where it was lifted";
+        EXPECT_NEAR(block.transform().position().y, -260.0f / 72, 1e-4) << p.name;
+    }
+
+    // A tap that does not move makes no drag; a second finger takes the drag away.
+    block.transform().setPosition({});
+    follow.calls.clear();
+    input.touchDown(5, {640, 360});
+    step();
+    input.touchUp(5, {640, 360});
+    step();
+    input.touchDown(6, {640, 360});
+    step();
+    input.touchMove(6, {650, 360});
+    step();
+    input.touchDown(7, {100, 100});
+    step();
+    EXPECT_EQ(follow.calls, (std::vector<std::string>{"tap", "start 10", "taken 0"}));
 }

@@ -12,8 +12,8 @@
 namespace eng::app {
 
 // The folder where the game keeps what must outlive the process. The host sets
-// it (tests point it at a fresh temporary folder); it defaults to the user's data
-// folder: $XDG_DATA_HOME/emberquay or ~/.local/share/emberquay.
+// it: the platform's folder for the game's data, or a fresh temporary folder
+// for tests and scripted runs. Until then it is the system's temporary folder.
 const std::filesystem::path& persistentDataPath();
 void setPersistentDataPath(std::filesystem::path folder);
 
@@ -23,15 +23,13 @@ bool quitRequested();
 void clearQuitRequest();
 
 // Opens a web address in the user's browser. Only http and https addresses are
-// accepted; the browser is started directly with the address as its one
-// argument, never through a shell. Every accepted address is also recorded.
+// accepted and handed to the host's opener; every accepted address is also
+// recorded.
 bool openLink(std::string_view url);
 const std::vector<std::string>& openedLinks();
-// The host decides how a link is shown; headless runs only record it.
+// The platform decides how a link is shown; headless runs only record it.
 using LinkOpener = std::function<void(const std::string&)>;
 void setLinkOpener(LinkOpener opener);
-// Opens addresses with the desktop's opener program.
-LinkOpener desktopLinkOpener();
 
 // A stable identifier of this installation, made once and kept in the data folder.
 std::string deviceUniqueIdentifier();

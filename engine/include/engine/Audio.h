@@ -5,11 +5,9 @@
 // one (the desktop's sound device, a test's loopback); without one the sources
 // only keep time.
 //
-// The mixer has two groups, each with its volume exposed as a parameter in
-// decibels: "Sound" (the effects, parameter "volume") and "Music" (parameter
-// "volumeM"). Both start each run at 0 dB (full volume); -80 dB and below is
-// silence.
-#include <array>
+// The mixer's groups are the game's: each has its volume exposed as a
+// parameter in decibels, which starts at 0 dB (full volume) when the group is
+// defined; -80 dB and below is silence. A new world's mixer has none.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -22,8 +20,8 @@
 namespace eng {
 
 struct MixerGroup {
-    const char* name;
-    const char* volumeParameter;  // the exposed parameter holding the group's volume in dB
+    std::string name;
+    std::string volumeParameter;  // the exposed parameter holding the group's volume in dB
 };
 
 // One play or stop, as it happened.
@@ -57,7 +55,8 @@ struct AudioClip {
 };
 
 // Where the sound goes. Play and stop reach it at once, so a sound started by
-// a tap is heard in that frame; volume, pitch and loop follow once a frame.
+// a tap is heard in that frame; volume, pitch and loop follow once a frame,
+// when the host's frame ends with its sound (Audio::updateOutput).
 class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
@@ -70,14 +69,16 @@ public:
 
 class Audio {
 public:
-    static constexpr std::array<MixerGroup, 2> kGroups{{{"Sound", "volume"}, {"Music", "volumeM"}}};
     static constexpr float kSilenceDb = -80;
     // The length of a clip that the table does not list.
     static constexpr float kDefaultClipLength = 1;
     // How many plays and stops the record keeps; the oldest go first.
     static constexpr std::size_t kEventsKept = 10000;
 
-    Audio();
+    // Replaces the mixer's groups; every volume starts again at 0 dB. A name
+    // or parameter given twice is an error, and only its first group is kept.
+    void defineGroups(const std::vector<MixerGroup>& groups);
+    const std::vector<MixerGroup>& groups() const { return groups_; }
 
     // Exposed mixer parameters by name, in dB. An unknown name logs an error
     // and changes nothing (false); reading one gives nothing.
@@ -109,6 +110,10 @@ public:
     // Every source, in creation order, playing or not.
     const std::vector<AudioSource*>& sources() const { return sources_; }
 
+    // Hands the playing sources' volume, pitch and loop, as this frame left
+    // them, to the output; the host calls it last in each frame.
+    void updateOutput();
+
     // Advances the playing sources by the frame's game time; the world calls
     // it as a frame begins, so a clip started in one frame has played one frame
     // of time by the next.
@@ -121,6 +126,7 @@ private:
     void record(AudioEvent::Kind kind, const AudioSource& source);
 
     std::vector<AudioSource*> sources_;
+    std::vector<MixerGroup> groups_;
     std::map<std::string, float, std::less<>> parameters_;
     std::map<std::string, float, std::less<>> clipLengths_;
     std::map<std::string, AudioClip, std::less<>> clips_;

@@ -5,25 +5,46 @@
 //   setUp()          once, when the object is first active in the hierarchy
 //                    (even while the behaviour itself is disabled);
 //   onEnable()       each time the behaviour becomes enabled on an active object;
-//   start()          once, before the behaviour's first update;
+//   start()          once, before the behaviour's first update and before
+//                    any tap, drag or trigger call reaches it;
 //   update()         every frame while the behaviour is enabled on an active object;
 //   onTapDown()      a tap (one finger, or the mouse) went down on this
 //                    object's collider, ray cast through the main camera; a
 //                    second finger (a pinch) ends every finger's tap;
 //   onTapReleased()  that tap was released over the same collider;
+//   onDragStart()    the finger or mouse that went down on this object's
+//                    collider moved for the first time;
+//   onDrag()         it moved again, in a later frame;
+//   onDragEnd()      it was lifted, wherever it was, or a second finger or
+//                    the system took it (Drag::released tells which);
 //   onTriggerEnter() a collider started to overlap this object's trigger, or
 //                    this object's collider started to overlap a trigger;
 //   onDisable()      each time the behaviour stops being enabled on an active object;
 //   onDestroy()      when the behaviour or its object is destroyed, if set up.
-// Tap and trigger calls reach enabled behaviours of active objects only.
+// Tap, drag and trigger calls reach enabled behaviours of active objects only.
 #include <string_view>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Routine.h"
 
 namespace eng {
 
 class Collider;
+
+// Where a pointer that went down on a collider is now. Screen positions are in
+// pixels from the bottom-left corner; world positions lie at the depth, seen
+// from the main camera, of the point where the pointer first hit the collider,
+// so an object moved by worldPosition - worldStart follows the finger.
+struct Drag {
+    int pointerId = 0;      // the finger, or -1 for the mouse
+    Vec2 screenStart;       // where it went down
+    Vec2 screenPosition;    // where it is in this frame
+    Vec2 screenDelta;       // since the last drag call
+    Vec3 worldStart;        // the point of the collider it went down on
+    Vec3 worldPosition;     // screenPosition at worldStart's depth
+    bool released = false;  // at the end: lifted (true) or taken away (false)
+};
 
 class Behaviour : public Component {
 public:
@@ -45,6 +66,9 @@ public:
     virtual void update() {}
     virtual void onTapDown() {}
     virtual void onTapReleased() {}
+    virtual void onDragStart(const Drag& /*drag*/) {}
+    virtual void onDrag(const Drag& /*drag*/) {}
+    virtual void onDragEnd(const Drag& /*drag*/) {}
     virtual void onTriggerEnter(Collider& /*other*/) {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
@@ -57,6 +81,13 @@ public:
 
 private:
     friend class World;
+    template <typename Fn>
+    friend void forEachLiveBehaviour(SceneObject& object, Fn fn);
+    // True when a tap, drag or trigger call may reach this behaviour: enabled on
+    // an active object, not being destroyed, and started. The behaviours
+    // waiting to start, this one among them, start first.
+    bool readyForCalls();
+
     bool enabled_ = true;
     bool setUpDone_ = false;
     bool started_ = false;
@@ -64,7 +95,8 @@ private:
 };
 
 // Calls fn on each enabled, set-up behaviour of an active object, as the world
-// does for taps and triggers. A call may add components; they are reached too.
+// does for taps, drags and triggers; one switched on since the frame's starts
+// runs start() first. A call may add components; they are reached too.
 template <typename Fn>
 void forEachLiveBehaviour(SceneObject& object, Fn fn);
 
@@ -76,6 +108,6 @@ template <typename Fn>
 void eng::forEachLiveBehaviour(SceneObject& object, Fn fn) {
     for (std::size_t i = 0; i < object.components().size(); ++i) {
         auto* b = dynamic_cast<Behaviour*>(object.components()[i].get());
-        if (b && b->isActiveAndEnabled() && !b->destroyPending()) fn(*b);
+        if (b && b->readyForCalls()) fn(*b);
     }
 }

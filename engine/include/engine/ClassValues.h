@@ -26,17 +26,13 @@
 namespace eng {
 
 namespace detail {
-inline std::string valueText(bool v) { return v ? "true" : "false"; }
-inline std::string valueText(int v) { return std::to_string(v); }
-inline std::string valueText(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
-    return buf;
+// Written as fields are (FieldText.h).
+template <typename T>
+std::string valueText(const T& v) {
+    return fieldText(v).value_or("?");
 }
-inline std::string valueText(const std::string& v) { return v; }
 // Text that may be unset (a keypad position nothing was typed into) reads "null".
 inline std::string valueText(const std::optional<std::string>& v) { return v ? *v : "null"; }
-inline std::string valueText(Vec3 v) { return valueText(v.x) + "," + valueText(v.y) + "," + valueText(v.z); }
 template <typename T, std::size_t N>
 std::string valueText(const std::array<T, N>& a) {
     std::string out;

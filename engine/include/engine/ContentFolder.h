@@ -25,8 +25,9 @@ public:
     std::optional<std::filesystem::path> file(std::string_view relative) const;
     // How messages name a content file: "content/scenes/House.json".
     std::string display(std::string_view relative) const;
-    // Parses a content file, comments allowed. A missing file or a syntax error
-    // (reported with its line and column) gives nothing.
+    // Parses a content file, comments allowed. A missing file, a syntax error
+    // (reported with its line and column), nesting deeper than 256 levels or a
+    // number beyond double range (reported with the value's path) gives nothing.
     std::optional<nlohmann::json> readJson(std::string_view relative, const ContentReport& report) const;
 
 private:

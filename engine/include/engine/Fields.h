@@ -26,6 +26,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/FieldText.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 
@@ -65,6 +66,11 @@ struct IsRecord : std::false_type {};
 template <typename T>
 struct IsRecord<T, std::void_t<decltype(T::kRecordClass)>> : std::true_type {};
 std::string jsonKind(const FieldJson& j);
+// Every number a field, a record or the settings store reads goes through
+// these: a value of the wrong kind, or one the type cannot hold, is refused
+// rather than wrapped or rounded to infinity.
+std::string readNumber(const FieldJson& j, int& out);
+std::string readNumber(const FieldJson& j, float& out);
 std::string readFloats(const FieldJson& j, float* out, int n, const char* what);
 }  // namespace detail
 
@@ -79,22 +85,12 @@ struct FieldValue<bool> {
 
 template <>
 struct FieldValue<int> {
-    static std::string read(const FieldJson& j, int& out, FieldContext&) {
-        if (!j.is_number_integer()) return "expected an integer, found " + detail::jsonKind(j);
-        auto v = j.get<std::int64_t>();
-        if (v < INT32_MIN || v > INT32_MAX) return "integer out of range";
-        out = static_cast<int>(v);
-        return {};
-    }
+    static std::string read(const FieldJson& j, int& out, FieldContext&) { return detail::readNumber(j, out); }
 };
 
 template <>
 struct FieldValue<float> {
-    static std::string read(const FieldJson& j, float& out, FieldContext&) {
-        if (!j.is_number()) return "expected a number, found " + detail::jsonKind(j);
-        out = j.get<float>();
-        return {};
-    }
+    static std::string read(const FieldJson& j, float& out, FieldContext&) { return detail::readNumber(j, out); }
 };
 
 template <>
@@ -211,6 +207,8 @@ struct FieldValue<std::vector<T>> {
 struct FieldInfo {
     std::string name;
     std::function<std::string(void* object, const FieldJson& value, FieldContext& ctx)> read;
+    // The member's value as text (FieldText.h); nothing for kinds without one.
+    std::function<std::optional<std::string>(const void* object)> text;
 };
 
 template <typename Owner>
@@ -220,8 +218,12 @@ public:
     template <typename M, typename C>
     void add(const char* name, M C::*member) {
         static_assert(std::is_base_of_v<C, Owner> || std::is_same_v<C, Owner>);
-        out_.push_back({name, [member](void* object, const FieldJson& value, FieldContext& ctx) {
+        out_.push_back({name,
+                        [member](void* object, const FieldJson& value, FieldContext& ctx) {
                             return FieldValue<M>::read(value, static_cast<Owner*>(object)->*member, ctx);
+                        },
+                        [member](const void* object) {
+                            return detail::fieldText(static_cast<const Owner*>(object)->*member);
                         }});
     }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The game's log: information, warning and error lines. The host prints them;
-// tests capture them to assert on exact texts.
+// tests capture them to assert on exact texts. Lines may be written from any
+// thread (the online clients complete on worker threads); read the capture
+// once those have settled.
 #include <functional>
 #include <string>
 #include <string_view>

@@ -37,6 +37,12 @@ class World;
 
 class SceneFile : private FieldContext {
 public:
+    // Bounds on what one scene file may expand to, templates included: objects
+    // nested deeper, or objects past the count (templates placing templates grow
+    // fast), are left out with a message.
+    static constexpr std::size_t kMaxDepth = 64;
+    static constexpr std::size_t kMaxObjects = 100000;
+
     SceneFile(RecordStore& records, ContentReport report);
     SceneFile(const SceneFile&) = delete;
     SceneFile& operator=(const SceneFile&) = delete;
@@ -102,6 +108,8 @@ private:
     std::vector<std::unique_ptr<Node>> roots_;
     std::map<std::string, FieldJson, std::less<>> prefabs_;  // read once per load; null when unreadable
     std::vector<std::string> prefabStack_;                   // templates being expanded, to catch cycles
+    std::size_t depth_ = 0;                                  // children lists being expanded
+    std::size_t objects_ = 0;                                // objects expanded so far
     std::vector<Reference> references_;
     std::vector<SceneObject*> built_;
     // The field being read, for references it leaves to resolve later.

@@ -4,9 +4,12 @@
 //
 // One frame, as step() runs it:
 //   1. game time advances by the frame's length, and playing audio sources with it;
-//   2. taps that went down or were released on colliders reach their behaviours;
+//   2. taps that went down or were released on colliders, and drags of the
+//      pointers that went down on them, reach their behaviours;
 //   3. physics moves rigid bodies and reports trigger entries;
-//   4. behaviours that have not started yet start;
+//   4. behaviours that have not started yet start; one that a tap, drag or
+//      trigger call of steps 2 and 3 is about to reach starts then instead,
+//      with all that are waiting, so no call reaches a behaviour before start();
 //   5. every enabled behaviour on an active object updates;
 //   6. tweens advance, in the order they were started;
 //   7. timed routines whose waits are over resume, so a routine that waits as
@@ -122,7 +125,7 @@ private:
     void behaviourEnabledChanged(Behaviour& b);
     void runStarts();
     void runUpdates();
-    void dispatchTaps();
+    void dispatchPointers();
     void flushDestroyed();
     void destroyNow(SceneObject& object);
     void destroyComponentNow(Component& component);
@@ -148,12 +151,16 @@ private:
     int unloadingScene_ = kNoScene;
     bool loading_ = false;
 
-    // The collider each touch (or the mouse, id -1) went down on.
-    struct TapStart {
+    // The collider each touch (or the mouse, id -1) went down on, and its drag.
+    struct PointerStart {
         int pointerId;
         EntityId collider;
+        Ref<SceneObject> object;
+        Vec2 screenStart, screenLast;
+        Vec3 worldStart;
+        bool dragging = false;
     };
-    std::vector<TapStart> tapStarts_;
+    std::vector<PointerStart> pointers_;
 
     Time time_;
     RoutineScheduler routines_;

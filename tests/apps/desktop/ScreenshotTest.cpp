@@ -96,13 +96,13 @@ struct Screenshots : testing::Test {
             game.emplace(host::HostOptions{content, testsupport::freshDataFolder("headless"), "", 1280, 720, 160});
             EXPECT_TRUE(game->start());
             std::ostringstream trace;
-            EXPECT_TRUE(runner::Runner(game->world(), trace).run(script, "headless")) << trace.str();
+            EXPECT_TRUE(runner::Runner(*game, trace).run(script, "headless")) << trace.str();
         }
         return *game;
     }
     eng::Vec2 tapPoint(const char* object) {
         std::ostringstream trace;
-        auto tp = runner::Runner(headless().world(), trace).tapPointFor(*headless().world().findByName(object));
+        auto tp = runner::Runner(headless(), trace).tapPointFor(*headless().world().findByName(object));
         EXPECT_TRUE(tp.found) << tp.why;
         return tp.point;
     }

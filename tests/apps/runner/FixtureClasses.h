@@ -40,6 +40,24 @@ struct CountEntries : eng::Behaviour {
     }
 };
 
+// Follows the finger that grabbed it, and counts the times it was let go.
+struct FollowDrag : eng::Behaviour {
+    EQ_FIELDS(FollowDrag)
+    static inline int drops = 0;
+    EQ_CLASS_VALUES(FollowDrag, drops)
+    eng::Vec3 grabbedAt;
+
+    void onDragStart(const eng::Drag& d) override {
+        grabbedAt = transform().position();
+        onDrag(d);
+    }
+    void onDrag(const eng::Drag& d) override { transform().setPosition(grabbedAt + (d.worldPosition - d.worldStart)); }
+    void onDragEnd(const eng::Drag& d) override {
+        onDrag(d);
+        if (d.released) ++drops;
+    }
+};
+
 struct SwitchOff : eng::Behaviour {
     EQ_FIELDS(SwitchOff)
     bool invoke(std::string_view operation, float value) override {
@@ -54,6 +72,7 @@ inline void registerFixtureClasses(eng::ClassRegistry& r) {
     static const bool done = [&] {
         r.addComponent<LiftOnTap>();
         r.addComponent<CountEntries>();
+        r.addComponent<FollowDrag>();
         r.addComponent<SwitchOff>();
         return true;
     }();

@@ -8,6 +8,7 @@
 #include "Host.h"
 #include "FixtureClasses.h"
 #include "Runner.h"
+#include "ShellRun.h"
 #include "TestFolders.h"
 #include "engine/AudioSource.h"
 #include "engine/Behaviour.h"
@@ -41,6 +42,7 @@ struct RunnerPlay : testing::Test {
     void SetUp() override {
         fixture::LiftOnTap::taps = 0;
         fixture::CountEntries::entries = 0;
+        fixture::FollowDrag::drops = 0;
         eng::log::clearCaptured();
         eng::log::setSink(nullptr);
         ASSERT_TRUE(game.start());
@@ -53,7 +55,7 @@ struct RunnerPlay : testing::Test {
     }
     host::Host game{host::HostOptions{kFixtures, testsupport::freshDataFolder("runner"), "", 1280, 720, 160}};
     std::ostringstream trace;
-    runner::Runner runner{game.world(), trace};
+    runner::Runner runner{game, trace};
 };
 
 }  // namespace
@@ -83,15 +85,40 @@ TEST_F(RunnerPlay, FailuresSayWhy) {
         {"wait soon", "usage: wait SECONDS (0 to 86400)"},
         {"wait 1e12", "usage: wait SECONDS (0 to 86400)"},
         {"frames nan", "usage: frames COUNT (0 to 5184000)"},
+        {"repeat 2 expect value LiftOnTap.taps 0 ; expect value LiftOnTap.taps 1", "repeat 1 of 2: LiftOnTap.taps is 0"},
+        {"repeat 0 pinch", "usage: repeat COUNT ACTION... (COUNT 1 to 10000)"},
+        {"repeat 1.5 pinch", "usage: repeat COUNT ACTION... (COUNT 1 to 10000)"},
+        {"drag Box", "usage: drag FROM TO [SECONDS] (an object or a pixel X,Y each; up to 60 s)"},
+        {"drag Hidden 10,10", "/Hidden cannot be hit from the current view: /Wall is in the way"},
+        {"drag Box Nowhere", "no object named Nowhere"},
+        {"expect position Box 0 0 0", "/Box is at (-2, 0, 0), 2 from (0, 0, 0)"},
+        {"expect position Box -2 0.5 0 within 0.4", "/Box is at (-2, 0, 0), 0.5 from (-2, 0.5, 0)"},
+        {"expect position Box -2 0", "usage: expect position NAME X Y Z [within DISTANCE]"},
+        {"expect rotation Tile 0 0 0", "/Tile is turned to (0, 0, 45), 45 degrees from (0, 0, 0)"},
+        {"expect rotation Tile 0 0 45 around 1", "usage: expect rotation NAME X Y Z [within DEGREES]"},
+        {"expect field Box LiftOnTap.lift 2", "/Box: LiftOnTap.lift is 3"},
+        {"expect field Box BoxCollider.size 1,1,2", "/Box: BoxCollider.size is 1,1,1"},
+        {"expect field Box LiftOnTap.height 3", "LiftOnTap has no field \"height\""},
+        {"expect field Box Nobody.lift 3", "no component class Nobody"},
+        {"expect field Lamp LiftOnTap.lift 3", "/Lamp has no LiftOnTap"},
+        {"expect renderer off Wall", "/Wall's renderer is on"},
+        {"expect collider on Lamp", "/Lamp has no collider"},
+        {"expect renderer dim Wall", "usage: expect renderer on|off NAME"},
+        {"expect light Box \"#ffffff\"", "/Box has no Light"},
+        {"expect light Lamp 1,0,0", "/Lamp's light is (1, 1, 1, 1), not (1, 0, 0, 1)"},
+        {"expect light Lamp \"#ff0000\" within 0.5", "/Lamp's light is (1, 1, 1, 1), not (1, 0, 0, 1)"},
+        {"expect light Lamp red", "usage: expect light NAME COLOUR [within T] (#rrggbb, #rrggbbaa, r,g,b or r,g,b,a)"},
     };
     for (const Case& c : cases) EXPECT_EQ(runner.runLine(c.line), c.says) << c.line;
     game.world().findByName("Box")->setActive(false);
     EXPECT_EQ(runner.runLine("tap Box"), "/Box is switched off");
+    EXPECT_EQ(runner.runLine("expect collider on Box"), "/Box's collider is off");
+    EXPECT_EQ(runner.runLine("expect renderer on Box"), "/Box's renderer is off");
 }
 
 TEST_F(RunnerPlay, AFailedLineStopsTheScriptAndIsReportedWithItsPlace) {
-    EXPECT_FALSE(runner.run("expect scene Room\n\ntap Hidden\ntap Box\n", "story.run"));
-    EXPECT_NE(trace.str().find("story.run:3: tap Hidden"), std::string::npos) << trace.str();
+    EXPECT_FALSE(runner.run("expect scene Room\n## The hidden crate\ntap Hidden\ntap Box\n", "story.run"));
+    EXPECT_NE(trace.str().find("story.run:3: tap Hidden    (in \"The hidden crate\")"), std::string::npos) << trace.str();
     EXPECT_EQ(fixture::LiftOnTap::taps, 0) << "nothing after the failure ran";
 }
 
@@ -129,4 +156,53 @@ TEST_F(RunnerPlay, GesturesArriveAsTouchesAPlayerWouldMake) {
             EXPECT_LT(after, before) << "the fingers close in";
         }
     }
+    // A drag takes as long as it is told, one finger from pixel to pixel.
+    journal.frames.clear();
+    ASSERT_EQ(runner.runLine("drag 100,300 900,500 1.5"), "");
+    ASSERT_EQ(journal.frames.size(), 92u);
+    EXPECT_EQ(journal.frames.front().size(), 1u);
+    EXPECT_EQ(journal.frames.front()[0].position, (eng::Vec2{100, 300}));
+    EXPECT_EQ(journal.frames[45][0].position, (eng::Vec2{500, 400})) << "half way at half time";
+    EXPECT_EQ(journal.frames.back()[0].position, (eng::Vec2{900, 500}));
+    EXPECT_EQ(journal.frames.back()[0].phase, eng::TouchPhase::Ended);
+    EXPECT_EQ(runner.runLine("drag 1,2 3,4 61"), "usage: drag FROM TO [SECONDS] (an object or a pixel X,Y each; up to 60 s)");
+}
+
+// A scripted run keeps off the player's data folder: with no temporary folder
+// to make its own in, it stops with the reason instead of falling back to it.
+TEST(RunnerProgram, WithoutATemporaryFolderItStopsAndTouchesNoPlayerData) {
+    const std::filesystem::path player = testsupport::freshDataFolder("player");
+    struct Case {
+        const char* what;
+        std::string tmpdir;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"missing", (player / "no-such-folder").string(), "eq_run: no temporary folder ("},
+        {"not writable", "/proc", "eq_run: cannot make a folder in /proc ("},  // refused even to root
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto run = testsupport::runShell("env HOME='" + player.string() + "' XDG_DATA_HOME='" + player.string() +
+                                               "' TMPDIR='" + c.tmpdir + "' '" + EQ_RUN + "' --content '" +
+                                               kFixtures.string() + "' '" + (kFixtures / "walkthrough.run").string() + "'");
+        EXPECT_EQ(run.exitCode, 2) << run.out;
+        EXPECT_TRUE(run.out.starts_with(c.says)) << run.out;
+        EXPECT_TRUE(std::filesystem::is_empty(player)) << "the player's folder stays as it was";
+    }
+}
+
+TEST_F(RunnerPlay, ADragIsOneFingerMovingForLongerThanASwipe) {
+    auto& journal = game.world().findByName("Gate")->add<TouchJournal>();
+    ASSERT_EQ(runner.runLine("drag 100,100 460,220"), "");
+    ASSERT_FALSE(journal.frames.empty());
+    for (const auto& frame : journal.frames) ASSERT_EQ(frame.size(), 1u);
+    const eng::Touch& first = journal.frames.front()[0];
+    const eng::Touch& last = journal.frames.back()[0];
+    EXPECT_EQ(first.phase, eng::TouchPhase::Began);
+    EXPECT_EQ(first.position, (eng::Vec2{100, 100}));
+    EXPECT_EQ(last.phase, eng::TouchPhase::Ended);
+    EXPECT_EQ(last.position, (eng::Vec2{460, 220}));
+    EXPECT_GT(static_cast<float>(journal.frames.size() - 1) * eng::Time::kFixedStep, 0.5f)
+        << "too slow for a swipe, so the room never turns";
 }

@@ -54,7 +54,7 @@ struct DrawnScene : testing::Test {
     eng::render::FrameRenderer renderer;
     eng::render::OffscreenTarget target;
     std::ostringstream trace;
-    runner::Runner runner{world(), trace};
+    runner::Runner runner{game, trace};
 };
 
 }  // namespace

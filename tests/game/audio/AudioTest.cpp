@@ -62,7 +62,7 @@ struct Audio : testing::Test {
 
     host::Host game{host::HostOptions{kFixtures, testing::TempDir() + "audio-data", "", 1280, 720, 160}};
     std::ostringstream trace;
-    runner::Runner runner{game.world(), trace};
+    runner::Runner runner{game, trace};
 };
 
 TEST_F(Audio, EachSoundGetsItsOwnSourceRoutedToTheEffects) {

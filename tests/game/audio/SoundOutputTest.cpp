@@ -164,7 +164,7 @@ TEST_F(Listening, ADoorPlayedTwiceQuicklyRestartsInsteadOfOverlapping) {
 TEST_F(Listening, MusicFollowsVolumeMAndNotVolume) {
     audio().setFloat("volumeM", 0);
     audio().setFloat("volume", eng::Audio::kSilenceDb);
-    listen(0.1f);
+    listen(5.5f);  // the menu music comes in as the opening splash ends
     EXPECT_GT(rms(listen(2)), 0.005f);
     audio().setFloat("volumeM", eng::Audio::kSilenceDb);
     audio().setFloat("volume", 0);

@@ -49,7 +49,7 @@ void CameraPlay::start(const char* scene) {
     host = std::make_unique<host::Host>(
         host::HostOptions{kFixtures, testing::TempDir() + "camera-data", scene, 1280, 720, 160});
     ASSERT_TRUE(host->start());
-    runner = std::make_unique<runner::Runner>(host->world(), trace);
+    runner = std::make_unique<runner::Runner>(*host, trace);
     clearSounds();
 }
 

@@ -36,7 +36,7 @@ bool sameRotation(eng::Quat a, eng::Quat b) {
 struct BackToMenu : testing::Test {
     host::Host game{host::HostOptions{rewardsContent(), testsupport::freshDataFolder("rewards-data"), "Rewards"}};
     std::ostringstream trace;
-    runner::Runner runner{game.world(), trace};
+    runner::Runner runner{game, trace};
 
     void SetUp() override {
         eng::log::clearCaptured();
@@ -78,7 +78,7 @@ TEST_F(BackToMenu, TheSaveWaitsForTheRewardAndKeepsHiddenTurnedObjectsExactly) {
     )"));
     EXPECT_FALSE(savedObjects()) << "saved while the door still swings";
     const eng::Quat open = object("/LivingRoomFbx/Cupboard").transform().rotation() * eng::Quat::euler({0, 90, 0});
-    ASSERT_TRUE(play("wait 1.7\nexpect scene Menu"));
+    ASSERT_TRUE(play("wait 5.7\nexpect scene Menu")) << "the wait for the door, then the curtain's";
     auto saved = savedObjects();
     ASSERT_TRUE(saved);
     ASSERT_EQ(saved->objects.size(), 7u);
@@ -109,7 +109,7 @@ TEST_F(BackToMenu, TheWaitForARewardIsBounded) {
         wait 2.9
     )"));
     EXPECT_FALSE(savedObjects());
-    ASSERT_TRUE(play("wait 0.5\nexpect scene Menu"));
+    ASSERT_TRUE(play("wait 4.5\nexpect scene Menu")) << "the bound, then the curtain's wait";
     EXPECT_TRUE(eng::log::contains("Scene routines still run after 3 s; going on without them", eng::LogLevel::Warning));
     auto saved = savedObjects();
     ASSERT_TRUE(saved);

@@ -27,7 +27,6 @@ void FlowPlay::SetUp() {
     data = std::filesystem::path(testing::TempDir()) /
            ("flow-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(data);
-    game::setOnlineCalls(&online);
     game::LocalAdService::instance().failLoads = false;
     eng::log::clearCaptured();
     eng::log::setSink(nullptr);
@@ -60,8 +59,9 @@ void FlowPlay::coldStart(const char* scene, int width, int height) {
     game::AdManager::failedLoads = 0;
     game::UIDialogue::spriteNumber = 3;
     host = std::make_unique<host::Host>(host::HostOptions{kFixtures, data, scene, width, height, 160});
+    game::setOnlineCalls(&online);  // in place of the host's own, which it installs as it is made
     ASSERT_TRUE(host->start());
-    runner = std::make_unique<runner::Runner>(host->world(), trace);
+    runner = std::make_unique<runner::Runner>(*host, trace);
 }
 
 float FlowPlay::waitForScene(const std::string& name, float seconds) {

@@ -152,7 +152,7 @@ struct Interaction : testing::Test {
         host.reset();
         host.emplace(host::HostOptions{kFixtures, testsupport::freshDataFolder("interaction"), scene, width, height, dpi});
         ASSERT_TRUE(host->start());
-        runner.emplace(host->world(), trace);
+        runner.emplace(*host, trace);
     }
     eng::World& world() { return host->world(); }
     eng::SceneObject& object(const char* name) { return *world().findByName(name); }
@@ -363,6 +363,43 @@ TEST_F(Interaction, PinchDoesNothingUnlessFingersCloseInOnAShownCloseUp) {
         gesture(c.fingers, 6);
         EXPECT_EQ(PlayerController::inFocus, c.inFocus) << c.what;
     }
+}
+
+// Each finger of a pinch travels far and fast enough sideways to be a swipe;
+// the room view has no use for a pinch, so it turns nothing.
+TEST_F(Interaction, APinchIsNeverASwipe) {
+    open("Room");
+    const eng::Vec2 left{400, 360}, right{880, 360}, nearLeft{560, 360}, nearRight{720, 360};
+    struct Case {
+        const char* what;
+        std::function<void()> play;
+    };
+    const Case cases[] = {
+        {"fingers closing in", [&] { gesture({{left, nearLeft}, {right, nearRight}}, 6); }},
+        {"fingers moving apart", [&] { gesture({{nearLeft, left}, {nearRight, right}}, 6); }},
+        {"the runner's pinch", [&] { line("pinch"); }},
+        {"a second finger joining a swipe", [&] {
+             eng::Input& input = world().input();
+             input.touchDown(1, left);
+             world().step(kStep);
+             input.touchMove(1, {480, 360});
+             input.touchDown(2, {900, 100});
+             world().step(kStep);
+             input.touchUp(2, {900, 100});
+             input.touchMove(1, {640, 360});
+             world().step(kStep);
+             input.touchUp(1, {800, 360});
+             world().step(kStep);
+         }},
+    };
+    for (const Case& c : cases) {
+        c.play();
+        line("wait 1");
+        EXPECT_FALSE(SwipeDetection::swipedRight) << c.what;
+        EXPECT_FALSE(SwipeDetection::swipedLeft) << c.what;
+    }
+    line("swipe right");
+    EXPECT_TRUE(SwipeDetection::swipedRight) << "a one-finger swipe after a pinch still counts";
 }
 
 TEST_F(Interaction, OnTouchReactsOnceToATapOnItsOwnObject) {

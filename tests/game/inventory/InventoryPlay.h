@@ -85,7 +85,7 @@ private:
     host::Host host_;
     bool started_ = false;
     std::ostringstream trace_;
-    runner::Runner runner_{host_.world(), trace_};
+    runner::Runner runner_{host_, trace_};
 };
 
 // Whether a rotation is the one the Euler angles give, whichever angles it reads back as.

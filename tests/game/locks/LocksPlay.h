@@ -53,7 +53,7 @@ struct Play {
         : host(host::HostOptions{kFixtures, testsupport::freshDataFolder("locks"), scene, 1280, 720, 160}) {
         resetClassValues();
         started = host.start();
-        runner.emplace(host.world(), trace);
+        runner.emplace(host, trace);
     }
 
     eng::World& world() { return host.world(); }

@@ -1,9 +1,12 @@
 // The eq_savedump tool, run as a player would run it.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <nlohmann/json.hpp>
 
 #include "SaveTestSupport.h"
+#include "game/save/RecordSchema.h"
 
 using namespace savetest;
 
@@ -66,6 +69,31 @@ TEST_F(SaveDump, SaysWhereAndWhyAFileIsBad) {
     EXPECT_EQ(nlohmann::json::parse(run.out)["type"], "ScriptData");  // the good one still shows
 
     EXPECT_EQ(runProgram({EQ_SAVEDUMP}).exitCode, 2);
+}
+
+// Only a regular file no larger than any save is read: a folder, a FIFO with no
+// writer, an endless device and a huge file are refused at once, unread.
+TEST_F(SaveDump, RefusesWhatIsNotASaveSizedFile) {
+    const auto dir = folder.path() / "Folder.save";
+    std::filesystem::create_directory(dir);
+    const auto fifo = folder.path() / "Fifo.save";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto huge = folder.path() / "Huge.save";
+    writeFile(huge, {});
+    std::filesystem::resize_file(huge, game::schema::kMaxFileBytes + 1);  // sparse: no disk used
+    struct Case {
+        std::string path, says;
+    };
+    const std::string tooLarge = "larger than " + std::to_string(game::schema::kMaxFileBytes) + " bytes";
+    const Case cases[] = {{dir.string(), "a folder, not a file"},
+                          {fifo.string(), "not a regular file"},
+                          {"/dev/zero", "not a regular file"},
+                          {huge.string(), tooLarge}};
+    for (const Case& c : cases) {
+        const ProgramRun run = runProgram({EQ_SAVEDUMP, c.path});
+        EXPECT_EQ(run.exitCode, 1) << c.path;
+        EXPECT_EQ(run.err, c.path + ": cannot read the file: " + c.says + "\n");
+    }
 }
 
 }  // namespace

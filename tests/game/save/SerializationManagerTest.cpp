@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -112,6 +113,11 @@ TEST_F(SaveService, DamagedFileLogsTheMessageAndStaysOnDisk) {
     std::filesystem::create_directories(path("a-folder"));
     EXPECT_FALSE(SerializationManager::Load(path("a-folder")));
     EXPECT_TRUE(eng::log::contains("Failed to load file at 0", eng::LogLevel::Info));
+    // A FIFO with no writer would block a plain open for ever.
+    eng::log::clearCaptured();
+    ASSERT_EQ(::mkfifo(path("a-fifo").c_str(), 0600), 0);
+    EXPECT_FALSE(SerializationManager::Load(path("a-fifo")));
+    EXPECT_TRUE(eng::log::contains("Failed to load file at 0", eng::LogLevel::Info));
 }
 
 TEST_F(SaveService, DeleteRemovesTheRecordAndALeftoverTemporary) {
@@ -150,6 +156,22 @@ TEST_F(SaveService, RecordThatCouldNotBeReadBackIsNotWritten) {
     EXPECT_FALSE(SerializationManager::Save("School", bad));
     EXPECT_TRUE(eng::log::contains("Could not save School: an object name is not UTF-8 text", eng::LogLevel::Warning));
     EXPECT_EQ(loaded("School"), dump(old));
+}
+
+// Every piece within the writer's limits, the whole over the reader's: such a
+// save would replace a good file by one that never loads.
+TEST_F(SaveService, RecordLargerThanAnyLoadIsNotWritten) {
+    const game::SaveData old = sampleSave(2, 2);
+    ASSERT_TRUE(SerializationManager::Save("Warehouse", old));
+    game::SaveData big;
+    const std::size_t nameBytes = game::schema::kMaxStringBytes - 16;
+    for (std::size_t i = 0; big.objects.size() * nameBytes <= game::schema::kMaxFileBytes; ++i)
+        big.objects.push_back({std::to_string(i) + std::string(nameBytes, 'n'), std::to_string(i), {0, 0, 0, 1}, true, true});
+    EXPECT_FALSE(SerializationManager::Save("Warehouse", big));
+    EXPECT_TRUE(eng::log::contains("Could not save Warehouse: it would not load again: the file is larger than " +
+                                       std::to_string(game::schema::kMaxFileBytes) + " bytes",
+                                   eng::LogLevel::Warning));
+    EXPECT_EQ(loaded("Warehouse"), dump(old));
 }
 
 // Fails the n-th file-system call of a save with "no space left"; writes take

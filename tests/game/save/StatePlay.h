@@ -150,7 +150,7 @@ protected:
         options_.startScene = scene;
         runner_.reset();
         host_.emplace(options_);
-        runner_.emplace(host_->world(), trace_);
+        runner_.emplace(*host_, trace_);
         return host_->start();
     }
     // Runs the lines; the first that does not hold fails the test with the trace.

@@ -88,7 +88,7 @@ struct Story : testing::Test {
 
     host::Host game{host::HostOptions{kFixtures, testing::TempDir() + "story-data", "", 1280, 720, 160}};
     std::ostringstream trace;
-    runner::Runner runner{game.world(), trace};
+    runner::Runner runner{game, trace};
 };
 
 TEST_F(Story, ADialogueGrowsHoldsThreeSecondsAndGoes) {

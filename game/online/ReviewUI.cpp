@@ -1,0 +1,51 @@
+#include "game/online/ReviewUI.h"
+
+#include <string>
+
+#include "engine/Log.h"
+#include "game/flow/Panel.h"
+#include "game/online/IARManager.h"
+#include "game/save/ScriptDataToSave.h"
+
+namespace game {
+
+void ReviewUI::start() {
+    ScriptDataToSave* scriptData = ScriptDataToSave::scriptDataToSaveInstance.get();
+    if (scriptData) scriptData->OnLoad();
+    const auto reviewStart = eng::ClassValues::instance().read(kReviewStartValue);
+    if (!reviewStart) {
+        eng::log::warning(std::string("ReviewUI: ") + kReviewStartValue + " is not registered; the review question waits");
+        return;
+    }
+    if (reviewAskDone != 0 || *reviewStart != std::to_string(kAfterFirstChapter)) return;
+    eng::ClassValues::instance().write(kReviewStartValue, "0");
+    startRoutine(ShowReview());
+    // Saved before it shows, so leaving within the delay never asks twice.
+    reviewAskDone = 1;
+    if (scriptData) scriptData->OnSave();
+}
+
+eng::Routine ReviewUI::ShowReview() {
+    co_await eng::Wait(kShowDelay);
+    ReviewButton();
+}
+
+bool ReviewUI::invoke(std::string_view operation, float value) {
+    if (operation == "ReviewButton") return ReviewButton(), true;
+    if (operation == "RateButton") return RateButton(), true;
+    if (operation == "LaterButton") return LaterButton(), true;
+    return eng::Behaviour::invoke(operation, value);
+}
+
+void ReviewUI::ReviewButton() {
+    openPanel(reviewObject, background, object(), "ReviewUI.reviewObject");
+}
+
+void ReviewUI::RateButton() {
+    closePanel(reviewObject, background);
+    if (IARManager* review = IARManager::iarMangerInstance.get()) review->Request();
+}
+
+void ReviewUI::LaterButton() { closePanel(reviewObject, background); }
+
+}  // namespace game

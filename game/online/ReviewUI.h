@@ -1,0 +1,44 @@
+#pragma once
+// The store review question, asked once in the life of an installation: 3 s
+// after the menu starts following the end of the first chapter.
+#include <string_view>
+
+#include "engine/Behaviour.h"
+#include "engine/ClassValues.h"
+#include "engine/Fields.h"
+#include "engine/Ref.h"
+#include "engine/RegisteredInstance.h"
+#include "engine/Routine.h"
+
+namespace game {
+
+class ReviewUI : public eng::Behaviour {
+public:
+    static inline eng::RegisteredInstance<ReviewUI> reviewUIInstance{
+        "ReviewUI", "More than one instance of reviewUIInstance found!"};
+    static constexpr float kShowDelay = 3;
+    static constexpr int kAfterFirstChapter = 2;  // the chapter the first chapter's end opens
+    // Written by the chapter end; read and consumed here.
+    static constexpr const char* kReviewStartValue = "ChangeChapter.reviewStart";
+
+    // 1 once the question has been scheduled; saved with the menu's script data.
+    static inline int reviewAskDone = 0;
+    EQ_CLASS_VALUES(ReviewUI, reviewAskDone)
+
+    eng::Ref<eng::SceneObject> reviewObject;  // the panel, shown by scaling it up
+    eng::Ref<eng::SceneObject> background;    // blocks the menu behind it
+    EQ_FIELDS(ReviewUI, reviewObject, background)
+
+    void setUp() override { reviewUIInstance.claim(*this); }
+    void start() override;
+    bool invoke(std::string_view operation, float value) override;
+
+    void ReviewButton();
+    void RateButton();
+    void LaterButton();
+
+private:
+    eng::Routine ShowReview();
+};
+
+}  // namespace game
