@@ -30,8 +30,10 @@
 namespace soak {
 namespace {
 
-// The longest any sequence holds input: the opening sequence's 12 s, with room to spare.
-constexpr float kLongestBlock = 15;
+// The longest any sequence holds input, with room to spare: a chapter's map
+// piece holds it 18 s (the map shown between two curtains), and a chapter
+// chosen during the opening's 12 s adds the curtain's 4 s and the load.
+constexpr float kLongestBlock = 20;
 constexpr std::size_t kBarSlots = 8;
 
 // Class-wide values as a fresh process has them, so a restart starts from them

@@ -51,7 +51,7 @@ struct Play {
         : host(host::HostOptions{kFixtures, std::move(data), scene, 1280, 720, 160}) {
         resetClassValues();
         started = host.start();
-        runner.emplace(host.world(), trace);
+        runner.emplace(host, trace);
     }
 
     eng::World& world() { return host.world(); }
