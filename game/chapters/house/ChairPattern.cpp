@@ -1,9 +1,7 @@
 #include "game/chapters/house/ChairPattern.h"
 
 #include <algorithm>
-#include <string>
 
-#include "engine/Log.h"
 #include "engine/Tween.h"
 #include "game/chapters/house/HouseSteps.h"
 #include "game/save/ScriptDataToSave.h"
@@ -23,12 +21,9 @@ void ChairPattern::onTapReleased() {
     playSound("Chair Slide");
     eng::tween::localMove(object(), next == 2 ? position2 : position1, 1);
     i = next;
-    if (chairNo < 1 || chairNo > 6) {
-        eng::log::error("ChairPattern on '" + object().path() + "' has chairNo " + std::to_string(chairNo) +
-                        ", not 1 to 6; the chair moves but counts for no place");
+    if (!house::writeSlot(chairPos, chairNo, i, *this, "ChairPattern", "chairNo",
+                          "the chair moves but counts for no place"))
         return;
-    }
-    chairPos[static_cast<std::size_t>(chairNo)] = i;
     if (done == 0 && std::equal(chairPos.begin() + 1, chairPos.end(), kPattern.begin() + 1)) OpenKitchenDoor();
 }
 

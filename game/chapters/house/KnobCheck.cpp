@@ -1,9 +1,7 @@
 #include "game/chapters/house/KnobCheck.h"
 
 #include <algorithm>
-#include <string>
 
-#include "engine/Log.h"
 #include "engine/Tween.h"
 #include "game/chapters/house/HouseSteps.h"
 #include "game/save/ScriptDataToSave.h"
@@ -23,12 +21,9 @@ void KnobCheck::onTapDown() {
     value = value % 4 + 1;
     // Setting s points the knob (s - 1) quarter turns round from setting 1.
     eng::tween::localRotate(object(), {kTilt, 0, 90.0f * static_cast<float>(value - 1)}, 1);
-    if (knobNumber < 1 || knobNumber > 4) {
-        eng::log::error("KnobCheck on '" + object().path() + "' has knobNumber " + std::to_string(knobNumber) +
-                        ", not 1 to 4; the knob turns but sets no place");
+    if (!house::writeSlot(knobValue, knobNumber, value, *this, "KnobCheck", "knobNumber",
+                          "the knob turns but sets no place"))
         return;
-    }
-    knobValue[static_cast<std::size_t>(knobNumber)] = value;
     if (done == 0 && std::equal(knobValue.begin() + 1, knobValue.end(), kSettings.begin() + 1)) OpenCupboard();
 }
 

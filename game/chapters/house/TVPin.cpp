@@ -23,12 +23,7 @@ void TVPin::onTapDown() {
     playSound("Normal Button");
     count = count == 9 ? 0 : count + 1;
     showDigit();
-    if (position < 1 || position > 4) {
-        eng::log::error("TVPin on '" + object().path() + "' has position " + std::to_string(position) +
-                        ", not 1 to 4; the wheel turns but sets no digit");
-        return;
-    }
-    tvPin[static_cast<std::size_t>(position)] = count;
+    if (!house::writeSlot(tvPin, position, count, *this, "TVPin", "position", "the wheel turns but sets no digit")) return;
     if (std::equal(tvPin.begin() + 1, tvPin.end(), kCode.begin() + 1)) {
         house::show(tvPinObject, *this, "TVPin.tvPinObject", false);
         house::show(tvPictureObject, *this, "TVPin.tvPictureObject", true);

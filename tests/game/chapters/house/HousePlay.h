@@ -3,13 +3,12 @@
 // headless runner, with the chapter's class-wide values put back first.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <optional>
-#include <sstream>
+#include <initializer_list>
 #include <string>
 
-#include "Host.h"
-#include "Runner.h"
+#include "FixturePlay.h"
 #include "TestFolders.h"
 #include "engine/Audio.h"
 #include "engine/Log.h"
@@ -46,32 +45,10 @@ inline void resetClassValues() {
     eng::log::setSink(nullptr);
 }
 
-struct Play {
+struct Play : testsupport::FixturePlay {
     explicit Play(const char* scene, std::filesystem::path data = testsupport::freshDataFolder("house"))
-        : host(host::HostOptions{kFixtures, std::move(data), scene, 1280, 720, 160}) {
-        resetClassValues();
-        started = host.start();
-        runner.emplace(host, trace);
-    }
+        : FixturePlay(kFixtures, scene, std::move(data), resetClassValues) {}
 
-    eng::World& world() { return host.world(); }
-    eng::SceneObject& find(const std::string& path) {
-        eng::SceneObject* o = world().findByPath(path);
-        if (!o) ADD_FAILURE() << "no object " << path;
-        return *o;
-    }
-    // One line of the runner; a failure names the line and the trace so far.
-    void run(const std::string& line) { ASSERT_EQ(runner->runLine(line), "") << line << "\n" << trace.str(); }
-    void tap(const std::string& path, int times = 1) {
-        for (int n = 0; n < times; ++n) run("tap \"" + path + "\"");
-    }
-
-    int plays(const std::string& sound) {
-        int n = 0;
-        for (const eng::AudioEvent& e : host.world().audio().events())
-            n += e.kind == eng::AudioEvent::Kind::Play && e.clip == sound;
-        return n;
-    }
     // The clips played so far, in order, among those named.
     std::string played(std::initializer_list<std::string> among) {
         std::string out;
@@ -80,12 +57,6 @@ struct Play {
                 out += (out.empty() ? "" : " ") + e.clip;
         return out;
     }
-    bool logged(const std::string& text, eng::LogLevel level) { return eng::log::contains(text, level); }
-
-    host::Host host;
-    bool started = false;
-    std::ostringstream trace;
-    std::optional<runner::Runner> runner;
 };
 
 }  // namespace housetest
