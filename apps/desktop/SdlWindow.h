@@ -11,6 +11,10 @@ namespace desktop {
 
 class SdlWindow {
 public:
+    // Samples a pixel of the window has where the display offers multisampling;
+    // the renderer turns it off below the top quality level where it can.
+    static constexpr int kSamples = 4;
+
     SdlWindow() = default;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;

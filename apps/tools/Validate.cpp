@@ -88,7 +88,8 @@ int main(int argc, char** argv) {
             std::find(scenes.begin(), scenes.end(), file) == scenes.end())
             scenes.push_back(file);
     for (const std::string& file : scenes) eng::SceneFile::checkScene(world, records, file, report, inspector(file));
-    for (const std::string& m : sounds.problems(world.audio())) messages.push_back(m);
+    const bool wholeGame = std::filesystem::exists(root / game::ClipLibrary::kRecipes);
+    for (const std::string& m : sounds.problems(world.audio(), wholeGame)) messages.push_back(m);
 
     for (const std::string& m : messages) std::printf("%s\n", m.c_str());
     if (!messages.empty()) {

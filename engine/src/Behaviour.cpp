@@ -38,6 +38,13 @@ RoutineId Behaviour::startSceneRoutine(Routine routine) {
 }
 
 void Behaviour::stopRoutine(RoutineId routineId) { world().routines().stop(routineId); }
+bool Behaviour::invoke(std::string_view operation, float value) {
+    const OperationTable* table = operations();
+    const OperationTable::Entry* entry = table ? table->find(operation) : nullptr;
+    if (entry) entry->run(*this, value);
+    return entry != nullptr;
+}
+
 void Behaviour::stopAllRoutines() { world().routines().stopOwnedBy(id()); }
 
 }  // namespace eng

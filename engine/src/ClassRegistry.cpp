@@ -1,5 +1,6 @@
 #include "engine/ClassRegistry.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -43,6 +44,13 @@ const ClassInfo* ClassRegistry::find(std::type_index type) const {
 std::vector<std::string> ClassRegistry::names() const {
     std::vector<std::string> out;
     for (const auto& [name, info] : byName_) out.push_back(name);
+    return out;
+}
+
+std::vector<const ClassInfo*> ClassRegistry::servingTag(std::string_view tag) const {
+    std::vector<const ClassInfo*> out;
+    for (const auto& [name, info] : byName_)
+        if (std::find(info.rules.tags.begin(), info.rules.tags.end(), tag) != info.rules.tags.end()) out.push_back(&info);
     return out;
 }
 

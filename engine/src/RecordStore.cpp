@@ -63,6 +63,8 @@ void RecordStore::readFields(const std::string& file, const Pending& p) {
         RecordContext ctx(*this, report_, where);
         if (std::string err = field->read(p.record, value, ctx); !err.empty()) report_(where + ": " + err);
     }
+    if (p.info->checkRecord)
+        p.info->checkRecord(p.record, [&](const std::string& fault) { report_(file + ": " + p.name + ": " + p.info->name + "." + fault); });
 }
 
 void RecordStore::readFile(const std::string& stem) {

@@ -10,7 +10,7 @@ namespace eng {
 
 Camera* Rendering::mainCamera() const {
     for (Camera* c : cameras_)
-        if (c->enabled && c->object().activeInHierarchy() && c->object().compareTag(kMainCameraTag) &&
+        if (c->enabled && c->targetTexture.empty() && c->object().activeInHierarchy() && c->object().compareTag(kMainCameraTag) &&
             !c->destroyPending() && !c->object().destroyPending())
             return c;
     return nullptr;
@@ -29,6 +29,9 @@ void registerRenderingClasses(ClassRegistry& registry) {
     registry.addComponent<Camera>();
     registry.addComponent<Renderer>();
     registry.addComponent<Light>();
+    registry.addComponent<VideoPlayer>();
+    registry.addComponent<ParticleEmitter>();
+    registry.addRecord<VideoClip>();
 }
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include "engine/ClassRegistry.h"
 #include "engine/RecordStore.h"
 #include "engine/SceneObject.h"
+#include "engine/SceneRules.h"
 #include "engine/World.h"
 
 namespace eng {
@@ -56,6 +57,39 @@ bool isProperty(const std::string& key) {
 }
 
 std::string at(const std::string& file, const std::string& path) { return file + ": " + (path.empty() ? "/" : path); }
+
+// Calls fn on an object and every object below it.
+template <typename Fn>
+void visit(SceneObject& object, const Fn& fn) {
+    fn(object);
+    for (SceneObject* child : object.children()) visit(*child, fn);
+}
+
+// The objects a build made, as the class rules see them.
+class BuiltScene : public RuleScene {
+public:
+    BuiltScene(const std::vector<SceneObject*>& roots, RecordStore& records) : roots_(roots), records_(records) {}
+    SceneObject* findNamed(std::string_view name) const override {
+        SceneObject* found = nullptr;
+        for (SceneObject* root : roots_)
+            visit(*root, [&](SceneObject& o) {
+                if (!found && o.name() == name) found = &o;
+            });
+        return found;
+    }
+    RecordStore& records() const override { return records_; }
+
+private:
+    const std::vector<SceneObject*>& roots_;
+    RecordStore& records_;
+};
+
+// "a Door", "a Lock16Numbers or a SquareLockButton".
+std::string anyOf(const std::vector<const ClassInfo*>& classes) {
+    std::string out;
+    for (const ClassInfo* info : classes) out.append(out.empty() ? "" : " or ").append(aClass(info->name));
+    return out;
+}
 
 std::string stem(std::string_view relative, std::string_view folder) {
     if (relative.starts_with(folder)) relative.remove_prefix(folder.size());
@@ -335,7 +369,29 @@ std::vector<SceneObject*> SceneFile::build(World& world) {
             report_(ref.where + ": expected " + ref.wanted + " at \"" + ref.path + "\"");
     }
     references_.clear();
+    checkRules();
     return built_;
+}
+
+void SceneFile::checkRules() {
+    const ClassRegistry& registry = ClassRegistry::instance();
+    const BuiltScene scene(built_, records_);
+    RuleProblems problems;
+    for (SceneObject* root : built_)
+        visit(*root, [&](SceneObject& object) {
+            const std::vector<const ClassInfo*> serving = registry.servingTag(object.tag());
+            const auto serves = [&](const auto& c) {
+                return std::any_of(serving.begin(), serving.end(),
+                                   [&](const ClassInfo* info) { return info->isA(*c); });
+            };
+            if (!serving.empty() && std::none_of(object.components().begin(), object.components().end(), serves))
+                problems.push_back(lacks(object, anyOf(serving),
+                                         "it is tagged \"" + object.tag() + "\": add the component or change the tag"));
+            for (const auto& c : object.components())
+                if (const ClassInfo* info = registry.find(typeid(*c)))
+                    for (const RuleCheck& check : info->rules.checks) check(*c, scene, problems);
+        });
+    for (const std::string& problem : problems) report_(file_ + ": " + problem);
 }
 
 void SceneFile::createObject(World& world, const Node& node, SceneObject* parent) {

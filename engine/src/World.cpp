@@ -214,27 +214,27 @@ void World::keepAcrossLoads(SceneObject& object) {
 }
 
 void World::step(float deltaTime) {
-    // 1. Time.
+    // Time.
     time_.deltaTime = deltaTime * time_.timeScale;
     time_.time += time_.deltaTime;
     ++time_.frameCount;
     audio_->step(time_.deltaTime);
-    // 2. Input and taps.
+    // Input and taps.
     input_->beginFrame();
     ui_->dispatch(*input_);
     dispatchPointers();
-    // 3. Physics.
+    // Physics.
     physics_->step(time_.deltaTime);
-    // 4, 5. Starts, then updates.
+    // Starts, then updates.
     runStarts();
     runUpdates();
-    // 6. Tweens, then 7. routines: a routine that waits as long as the tween it
+    // Tweens, then routines: a routine that waits as long as the tween it
     // started finds the tween at its goal when it resumes.
     tweens_->step(time_.time);
     routines_.step(time_.time, time_.frameCount);
-    // 8. Background loads.
+    // Background loads.
     scenes_->step();
-    // 9. Destruction.
+    // Destruction.
     flushDestroyed();
 }
 

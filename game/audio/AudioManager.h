@@ -1,14 +1,15 @@
 #pragma once
 // The run-long sound catalogue: every effect is played and stopped by name
-// through its registered instance.
+// through its registered instance, and game code plays one by name with
 //
-//     if (auto* audio = game::AudioManager::audioManagerInstance.get()) audio->Play("Door Open");
+//     game::playSound("Door Open");
 #include <string_view>
 #include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Fields.h"
 #include "engine/RegisteredInstance.h"
+#include "engine/SceneRules.h"
 #include "game/audio/Sound.h"
 
 namespace game {
@@ -24,6 +25,10 @@ public:
 
     void setUp() override;
 
+    // The names of the content's catalogue (prefabs/AudioManager.json), for
+    // fields that name a sound. A content folder without one has nothing to check against.
+    static const eng::NameTable& soundNames();
+
     // Restarts the first sound of that exact name; an unknown name does nothing.
     void Play(std::string_view name);
     void Stop(std::string_view name);
@@ -31,5 +36,8 @@ public:
 private:
     Sound* find(std::string_view name);
 };
+
+// Plays a sound of the catalogue by name; skipped, with one error, when the run has no catalogue.
+void playSound(std::string_view name);
 
 }  // namespace game

@@ -9,7 +9,7 @@
 namespace game {
 
 bool Captions::captionsOn() { return eng::settings::getInt(kSettingKey, 1) != 0; }
-void Captions::SetCaptions(bool on) { eng::settings::setInt(kSettingKey, on ? 1 : 0); }
+void Captions::setCaptionsOn(bool on) { eng::settings::setInt(kSettingKey, on ? 1 : 0); }
 
 void Captions::update() {
     const eng::Audio& audio = world().audio();
@@ -35,13 +35,6 @@ void Captions::update() {
     elapsed_ = std::move(next);
     shown_ = captionsOn() ? lines : std::string();
     if (eng::Text* out = text.get(); out && out->text != shown_) out->text = shown_;
-}
-
-bool Captions::invoke(std::string_view operation, float value) {
-    if (operation == "ToggleCaptions") ToggleCaptions();
-    else if (operation == "SetCaptions") SetCaptions(value != 0);
-    else return eng::Behaviour::invoke(operation, value);
-    return true;
 }
 
 }  // namespace game

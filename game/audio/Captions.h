@@ -25,11 +25,13 @@ public:
     EQ_FIELDS(Captions, text)
 
     static bool captionsOn();
-    static void SetCaptions(bool on);
-    static void ToggleCaptions() { SetCaptions(!captionsOn()); }
+    static void setCaptionsOn(bool on);
 
     void update() override;
-    bool invoke(std::string_view operation, float value) override;
+
+    void ToggleCaptions() { setCaptionsOn(!captionsOn()); }
+    void SetCaptions(float on) { setCaptionsOn(on != 0); }  // a button's value: 0 off, 1 on
+    EQ_OPERATIONS(Captions, ToggleCaptions, SetCaptions)
 
     // The lines showing now, one per line.
     const std::string& shown() const { return shown_; }

@@ -10,6 +10,7 @@
 #include "engine/World.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/Mixer.h"
+#include "game/camera/Required.h"
 
 namespace game {
 
@@ -34,7 +35,7 @@ void SliderButton::setUp() {
         eng::log::error(where + ": soundOrMusic is " + std::to_string(soundOrMusic) + ", not 1 (sound) or 2 (music)");
     if (sliderButton != 1 && sliderButton != 2)
         eng::log::error(where + ": sliderButton is " + std::to_string(sliderButton) + ", not 1 (lower) or 2 (raise)");
-    if (!sliderBar) eng::log::error(where + " has no sliderBar");
+    if (!sliderBar) reportUnset(*this, "SliderButton.sliderBar");
 }
 
 // The options view opens: put the knob where the mixer's volume is.
@@ -53,7 +54,7 @@ void SliderButton::onEnable() {
 }
 
 void SliderButton::onTapDown() {
-    if (auto* audio = AudioManager::audioManagerInstance.get()) audio->Play("Light Button");
+    playSound("Light Button");
     if (!sliderBar) return;
     CheckPosition();
     if (sliderButton == 2 && xCurrent > -kEndTest) IncreaseAudio();

@@ -67,17 +67,18 @@ void SoundCatalogueCheck::visit(const std::string& file, const eng::SceneObject&
     for (const eng::SceneObject* child : object.children()) visit(file, *child);
 }
 
-std::vector<std::string> SoundCatalogueCheck::problems(const eng::Audio& audio) const {
+std::vector<std::string> SoundCatalogueCheck::problems(const eng::Audio& audio, bool wholeGame) const {
     std::vector<std::string> out;
     auto inCatalogue = [this](std::string_view name) {
         return std::any_of(catalogue_.begin(), catalogue_.end(), [name](const Use& u) { return u.name == name; });
     };
     for (std::string_view name : codeSounds())
-        if (!inCatalogue(name)) out.push_back("The code plays sound \"" + std::string(name) + "\", which no AudioManager lists");
+        if (wholeGame && !inCatalogue(name)) out.push_back("The code plays sound \"" + std::string(name) + "\", which no AudioManager lists");
+    // A folder without a catalogue (a template shown on its own) plays nothing to check against.
     for (const Use& u : sceneNames_)
-        if (!inCatalogue(u.name)) out.push_back(u.where + ": sound \"" + u.name + "\" is not in the AudioManager's sounds");
+        if (!catalogue_.empty() && !inCatalogue(u.name)) out.push_back(u.where + ": sound \"" + u.name + "\" is not in the AudioManager's sounds");
     for (const Use& u : clips_)
-        if (!audio.findClip(u.name)) out.push_back(u.where + ": no clip \"" + u.name + "\"; " + std::string(ClipLibrary::kRecipes) + " has no recipe of that name");
+        if (wholeGame && !audio.findClip(u.name)) out.push_back(u.where + ": no clip \"" + u.name + "\"; " + std::string(ClipLibrary::kRecipes) + " has no recipe of that name");
     return out;
 }
 

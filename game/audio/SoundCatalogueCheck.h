@@ -22,7 +22,11 @@ public:
     // one file's objects; `file` names it in messages.
     void collect(std::string_view file, const std::vector<eng::SceneObject*>& roots);
     // One message per name without a catalogue entry or without a clip.
-    std::vector<std::string> problems(const eng::Audio& audio) const;
+    // `wholeGame`: the folder is the game's own (it has the clip recipes), so
+    // every name the code plays must be in its catalogue and every sound needs
+    // a clip; a partial folder, such as a test fixture, is held only to the
+    // names its scenes use.
+    std::vector<std::string> problems(const eng::Audio& audio, bool wholeGame) const;
 
 private:
     struct Use {

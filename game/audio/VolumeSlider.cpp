@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "game/camera/Required.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ void refresh(eng::Behaviour& owner, std::string_view parameter, eng::Slider* sli
              float& current) {
     if (auto v = owner.world().audio().getFloat(parameter)) current = *v;
     if (!slider) {
-        eng::log::error("VolumeSlider on '" + owner.object().path() + "' has no " + field);
+        reportUnset(owner, std::string("VolumeSlider.") + field);
         return;
     }
     slider->setValue(current);
@@ -32,14 +33,5 @@ void VolumeSlider::SetSoundVolume(float volume) { world().audio().setFloat("volu
 
 void VolumeSlider::GetMusicVolume() { refresh(*this, "volumeM", mSlider.get(), "mSlider", currentMusic); }
 void VolumeSlider::GetSoundVolume() { refresh(*this, "volume", sSlider.get(), "sSlider", currentSound); }
-
-bool VolumeSlider::invoke(std::string_view operation, float value) {
-    if (operation == "SetMusicVolume") SetMusicVolume(value);
-    else if (operation == "SetSoundVolume") SetSoundVolume(value);
-    else if (operation == "GetMusicVolume") GetMusicVolume();
-    else if (operation == "GetSoundVolume") GetSoundVolume();
-    else return eng::Behaviour::invoke(operation, value);
-    return true;
-}
 
 }  // namespace game

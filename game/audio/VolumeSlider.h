@@ -20,12 +20,12 @@ public:
     float currentSound = 0;  // set by code, dB
 
     void setUp() override;
-    bool invoke(std::string_view operation, float value) override;
 
     void SetMusicVolume(float volume);
     void SetSoundVolume(float volume);
     void GetMusicVolume();
     void GetSoundVolume();
+    EQ_OPERATIONS(VolumeSlider, SetMusicVolume, SetSoundVolume, GetMusicVolume, GetSoundVolume)
 };
 
 }  // namespace game

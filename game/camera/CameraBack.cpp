@@ -15,14 +15,14 @@ constexpr float kMoveSeconds = 1;
 }
 
 void CameraBack::onTapReleased() {
-    if (auto* audio = AudioManager::audioManagerInstance.get()) audio->Play("Pickup Item");
+    playSound("Pickup Item");
     startRoutine(CameraBackMove());
 }
 
 void CameraBack::changeRoom() { Door::OtherRooms(nameRoom); }
 
 eng::Routine CameraBack::CameraBackMove() {
-    // 1. Fly back to the pose saved when the close-up began.
+    // Fly back to the pose saved when the close-up began.
     oldPos = PlayerController::camPosBeforeHit;
     oldRot = PlayerController::camRotBeforeHit;
     oldOrtho = PlayerController::camOrthoBeforeHit;
@@ -30,7 +30,7 @@ eng::Routine CameraBack::CameraBackMove() {
         PlayerController::flyToPoseBeforeHit(*cam, kMoveSeconds);
     co_await eng::Wait(kMoveSeconds);
 
-    // 2. Back in the room view: turning allowed, the focus object tappable again.
+    // Back in the room view: turning allowed, the focus object tappable again.
     PlayerController::inFocus = 0;
     CameraRotation::CameraRotationScript = true;
     if (eng::SceneObject* focused = required(focusObject, *this, "CameraBack.focusObject"))

@@ -38,10 +38,4 @@ void CameraChangeMenu::MapMenuCamera() { showView<R>(kViews, 1); }
 void CameraChangeMenu::CreditsCamera() { showView<R>(kViews, 2); }
 void CameraChangeMenu::OptionsCamera() { showView<R>(kViews, 3); }
 
-bool CameraChangeMenu::invoke(std::string_view operation, float value) {
-    for (std::size_t i = 0; i < std::size(kViews); ++i)
-        if (operation == kViews[i].operation) return showView<R>(kViews, i), true;
-    return ViewRig::invoke(operation, value);
-}
-
 }  // namespace game

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Operations.h"
 #include "engine/ClassValues.h"
 #include "engine/Fields.h"
 #include "engine/RegisteredInstance.h"
@@ -28,7 +29,7 @@ public:
     void CreditsCamera();
     void OptionsCamera();
     // The menu's buttons switch views by these names.
-    bool invoke(std::string_view operation, float value) override;
+    EQ_OPERATIONS(CameraChangeMenu, MenuCamera, MapMenuCamera, CreditsCamera, OptionsCamera)
 };
 
 }  // namespace game

@@ -76,7 +76,7 @@ void CameraRotation::rotate(int direction) {
     eng::tween::rotate(object(), {0, x, 0}, camSpeedRotation);
     if (x == 360 * static_cast<float>(direction)) x = 0;
 
-    // 5. Raise one wall and lower another, as the table says for where the rig now faces.
+    // Raise one wall and lower another, as the table says for where the rig now faces.
     const QuarterWalls& quarter = kWallTable[quarterOf(x)];
     const WallMove& move = direction > 0 ? quarter.right : quarter.left;
     moveWall(move.raised, moveThis);

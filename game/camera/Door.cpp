@@ -17,10 +17,6 @@ namespace game {
 
 namespace {
 
-void playRoomChange() {
-    if (auto* audio = AudioManager::audioManagerInstance.get()) audio->Play("Room Change");
-}
-
 // Calls an operation on a registered instance (skipped, with one error,
 // when the scene has none).
 template <auto& instance, auto operation>
@@ -167,16 +163,25 @@ constexpr RoomChange kRoomChanges[] = {
 
 }  // namespace
 
+const eng::NameTable& Door::roomChangeNames() {
+    static const eng::NameTable table = [] {
+        std::vector<std::string> names;
+        for (const RoomChange& change : kRoomChanges) names.emplace_back(change.doorName);
+        return eng::NameTable::fixed("room-change name", std::move(names));
+    }();
+    return table;
+}
+
 void Door::ChangeRoom() {
     PlayerController::inDialogue = 0;
     if (PlayerController::inFocus != 0) return;  // a close-up is shown or the camera moves
-    playRoomChange();
+    playSound("Room Change");
     for (const RoomChange& change : kRoomChanges)
         if (change.doorName == object().name()) return change.go();
 }
 
 void Door::OtherRooms(std::string_view nameDoor) {
-    playRoomChange();
+    playSound("Room Change");
     if (nameDoor == "MainToMap")
         Menu<&Me::MapMenuCamera>();
     else if (nameDoor == "MainToOptions")

@@ -3,6 +3,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Fields.h"
+#include "engine/SceneRules.h"
 
 namespace game {
 
@@ -11,6 +12,13 @@ namespace game {
 class Door : public eng::Behaviour {
 public:
     EQ_FIELDS(Door)
+    static void describeRules(eng::Rules<Door>& rules) {
+        rules.servesTag("Door");
+        rules.nameIn("name", roomChangeNames(), [](const Door& door) { return door.object().name(); });
+    }
+
+    // Every door name the game knows.
+    static const eng::NameTable& roomChangeNames();
 
     void ChangeRoom();
     // Switches the menu's view by name, for the menu's back buttons.

@@ -11,14 +11,14 @@ namespace game {
 void DoorOpen::onTapDown() { startSceneRoutine(OpenDoor()); }
 
 eng::Routine DoorOpen::OpenDoor() {
-    // 1. Once only: the door stops taking taps, and swings open.
+    // Once only: the door stops taking taps, and swings open.
     if (auto* own = object().get<eng::Collider>()) own->enabled = false;
-    if (auto* audio = AudioManager::audioManagerInstance.get()) audio->Play("Door Open");
+    playSound("Door Open");
     eng::Vec3 open{static_cast<float>(rotationX), static_cast<float>(rotationY), static_cast<float>(rotationZ)};
     eng::tween::localRotate(object(), open, 2);
     co_await eng::Wait(2);
 
-    // 2. The way on.
+    // The way on.
     if (eng::SceneObject* pass = required(DoorPass, *this, "DoorOpen.DoorPass")) pass->setActive(true);
 }
 

@@ -16,7 +16,7 @@ constexpr float kMoveSeconds = 1;
 void FocusObject::FocusObj() { startRoutine(focus()); }
 
 eng::Routine FocusObject::focus() {
-    // 1. Hold input while the camera flies; switch the object's collider off so
+    // Hold input while the camera flies; switch the object's collider off so
     //    taps reach the parts inside it.
     PlayerController::playerClickOn = false;
     PlayerController::inFocus = 3;
@@ -24,7 +24,7 @@ eng::Routine FocusObject::focus() {
     focusCollider = object().get<eng::Collider>();
     if (eng::Collider* own = focusCollider.get()) own->enabled = false;
 
-    // 2. Fly to the close-up pose. Without a pose (or a camera) the close-up
+    // Fly to the close-up pose. Without a pose (or a camera) the close-up
     //    still runs its course, so the pinch can end it.
     eng::Camera* cam = currentCam.get();
     if (!pos)
@@ -43,7 +43,7 @@ eng::Routine FocusObject::focus() {
     } handBack;
     co_await eng::Wait(kMoveSeconds);
 
-    // 3. The close-up is shown.
+    // The close-up is shown.
     PlayerController::inFocus = 1;
     PlayerController::playerClickOn = true;
     handBack.shown = true;

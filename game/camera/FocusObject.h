@@ -4,6 +4,7 @@
 #include "engine/Collider.h"
 #include "engine/Fields.h"
 #include "engine/Ref.h"
+#include "engine/SceneRules.h"
 #include "game/camera/CameraPositions.h"
 
 namespace game {
@@ -17,6 +18,10 @@ public:
 
     CameraPositions* pos = nullptr;  // the close-up pose
     EQ_FIELDS(FocusObject, pos)
+    static void describeRules(eng::Rules<FocusObject>& rules) {
+        rules.servesTag("Focus Object");
+        rules.required("pos", &FocusObject::pos, "set it to the id of the close-up's camera pose record");
+    }
 
     eng::Ref<eng::Camera> currentCam;  // the main camera when the close-up began
 

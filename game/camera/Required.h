@@ -10,7 +10,7 @@ namespace game {
 
 void reportUnset(const eng::Component& owner, std::string_view field);
 
-// The field's target, or null after logging "<path>: <field> is not set in the scene".
+// The field's target, or null after logging "<path>: lacks <field>; set it in the scene".
 template <typename T>
 T* required(const eng::Ref<T>& ref, const eng::Component& owner, std::string_view field) {
     T* target = ref.get();

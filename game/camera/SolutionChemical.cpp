@@ -17,7 +17,7 @@ void SolutionChemical::onEnable() { solutionChemicalInstance.takeOver(*this); }
 void SolutionChemical::ComeBack() { startRoutine(ComingBack()); }
 
 eng::Routine SolutionChemical::ComingBack() {
-    // 1. Fly back to the pose saved when the close-up began.
+    // Fly back to the pose saved when the close-up began.
     oldPos = PlayerController::camPosBeforeHit;
     oldRot = PlayerController::camRotBeforeHit;
     oldOrtho = PlayerController::camOrthoBeforeHit;
@@ -25,7 +25,7 @@ eng::Routine SolutionChemical::ComingBack() {
         PlayerController::flyToPoseBeforeHit(*cam, kMoveSeconds);
     co_await eng::Wait(kMoveSeconds);
 
-    // 2. Back in the room view, free to turn again.
+    // Back in the room view, free to turn again.
     PlayerController::inFocus = 0;
     CameraRotation::CameraRotationScript = true;
     CameraRotation::cameraRotationOn = 0;

@@ -14,13 +14,6 @@ namespace {
 constexpr int kMenuScene = 0;
 }  // namespace
 
-bool BackToMenu::invoke(std::string_view operation, float value) {
-    if (operation == "OnBackToMenu") return OnBackToMenu(), true;
-    if (operation == "YesButton") return YesButton(), true;
-    if (operation == "NoButton") return NoButton(), true;
-    return eng::Behaviour::invoke(operation, value);
-}
-
 void BackToMenu::OnBackToMenu() { openPanel(backToMenu, background, object(), "BackToMenu.backToMenu"); }
 
 // A second yes during the wait would save and load twice over.

@@ -18,7 +18,7 @@ public:
     eng::Ref<eng::SceneObject> background;  // dims the scene behind it
     EQ_FIELDS(BackToMenu, backToMenu, background)
 
-    bool invoke(std::string_view operation, float value) override;
+    EQ_OPERATIONS(BackToMenu, OnBackToMenu, YesButton, NoButton)
 
     void OnBackToMenu();  // opens the panel
     void YesButton();     // saves and goes to the menu; a second press is ignored

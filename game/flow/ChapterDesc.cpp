@@ -24,9 +24,4 @@ eng::Routine ChapterDesc::Dismiss() {
     co_await eng::Wait(kCurtainCloseWait);
 }
 
-bool ChapterDesc::invoke(std::string_view operation, float value) {
-    if (operation == "ClickUI") return ClickUI(), true;
-    return eng::Behaviour::invoke(operation, value);
-}
-
 }  // namespace game

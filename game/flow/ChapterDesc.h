@@ -15,7 +15,7 @@ public:
     EQ_FIELDS(ChapterDesc, player, Desc)
 
     void ClickUI();
-    bool invoke(std::string_view operation, float value) override;
+    EQ_OPERATIONS(ChapterDesc, ClickUI)
 
 private:
     eng::Routine Dismiss();

@@ -5,13 +5,6 @@
 
 namespace game {
 
-bool Exit::invoke(std::string_view operation, float value) {
-    if (operation == "ExitButton") return ExitButton(), true;
-    if (operation == "YesButton") return YesButton(), true;
-    if (operation == "NoButton") return NoButton(), true;
-    return eng::Behaviour::invoke(operation, value);
-}
-
 void Exit::ExitButton() { openPanel(exitObject, background, object(), "Exit.exitObject"); }
 
 void Exit::YesButton() { eng::app::quit(); }

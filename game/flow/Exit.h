@@ -3,6 +3,7 @@
 #include "engine/Fields.h"
 #include "engine/Ref.h"
 #include "engine/RegisteredInstance.h"
+#include "engine/SceneRules.h"
 
 namespace game {
 
@@ -14,13 +15,16 @@ public:
     eng::Ref<eng::SceneObject> exitObject;  // the panel
     eng::Ref<eng::SceneObject> background;  // dims the menu behind it
     EQ_FIELDS(Exit, exitObject, background)
+    static void describeRules(eng::Rules<Exit>& rules) {
+        rules.required("exitObject", &Exit::exitObject, "set it to the exit confirmation panel");
+    }
 
     void setUp() override { exitInstance.claim(*this); }
-    bool invoke(std::string_view operation, float value) override;
 
     void ExitButton();  // opens the panel
     void YesButton();   // quits
     void NoButton();    // closes the panel
+    EQ_OPERATIONS(Exit, ExitButton, YesButton, NoButton)
 };
 
 }  // namespace game

@@ -37,10 +37,7 @@ void GameStart::start() {
     world().rendering().setQualityLevel(kMenuQualityLevel);
 }
 
-bool GameStart::invoke(std::string_view operation, float value) {
-    if (operation == "CloseControls") return setActive(controls, false), true;
-    return eng::Behaviour::invoke(operation, value);
-}
+void GameStart::CloseControls() { setActive(controls, false); }
 
 eng::Routine GameStart::OpeningSequence() {
     eng::Image* poster = imageOf(posterCheck);

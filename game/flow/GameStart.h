@@ -32,7 +32,8 @@ public:
     void setUp() override { posterCheck = posterObject; }
     void start() override;
     // The controls explanation's own button puts it away.
-    bool invoke(std::string_view operation, float value) override;
+    void CloseControls();  // the controls explanation's "got it" button
+    EQ_OPERATIONS(GameStart, CloseControls)
 
 private:
     eng::Routine OpeningSequence();

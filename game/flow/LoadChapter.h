@@ -15,7 +15,7 @@ public:
     void LoadOffice() { load("Office"); }
     void LoadWarehouse() { load("Warehouse"); }
     void LoadHospital() { load("Hospital"); }
-    bool invoke(std::string_view operation, float value) override;
+    EQ_OPERATIONS(LoadChapter, LoadHouse, LoadLab, LoadSchool, LoadOffice, LoadWarehouse, LoadHospital)
 
 private:
     void load(const char* scene);

@@ -16,9 +16,4 @@ void MoveCameraAfterClick::movingCamera() {
     flyCamera(*camera, pos->Position, pos->Rotation, pos->orthoSize, static_cast<float>(timeToMove));
 }
 
-bool MoveCameraAfterClick::invoke(std::string_view operation, float value) {
-    if (operation == "movingCamera") return movingCamera(), true;
-    return eng::Behaviour::invoke(operation, value);
-}
-
 }  // namespace game

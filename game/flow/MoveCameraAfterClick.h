@@ -13,7 +13,7 @@ public:
     EQ_FIELDS(MoveCameraAfterClick, pos, timeToMove)
 
     void movingCamera();
-    bool invoke(std::string_view operation, float value) override;
+    EQ_OPERATIONS(MoveCameraAfterClick, movingCamera)
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Tween.h"
+#include "game/camera/Required.h"
 
 namespace game {
 
@@ -16,16 +17,8 @@ void SlideUI::SlideIn() { moveTo(kIn, 0); }
 
 void SlideUI::moveTo(eng::Vec2 goal, int side) {
     if (eng::UiRect* panel = UITransform.get()) eng::tween::anchoredPosition(*panel, goal, kSlideTime);
-    else eng::log::error("SlideUI on " + object().path() + " has no UITransform to slide");
+    else reportUnset(*this, "SlideUI.UITransform");
     x = side;
-}
-
-bool SlideUI::invoke(std::string_view operation, float value) {
-    if (operation == "Slide") Slide();
-    else if (operation == "SlideOut") SlideOut();
-    else if (operation == "SlideIn") SlideIn();
-    else return eng::Behaviour::invoke(operation, value);
-    return true;
 }
 
 }  // namespace game

@@ -32,7 +32,8 @@ public:
     void SlideOut();
     void SlideIn();
 
-    bool invoke(std::string_view operation, float value) override;
+
+    EQ_OPERATIONS(SlideUI, Slide, SlideOut, SlideIn)
 
 private:
     void moveTo(eng::Vec2 goal, int side);

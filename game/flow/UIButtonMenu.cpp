@@ -15,9 +15,4 @@ void UIButtonMenu::ZoomOut() {
     zoomOut = open ? 0 : 1;
 }
 
-bool UIButtonMenu::invoke(std::string_view operation, float value) {
-    if (operation == "ZoomOut") return ZoomOut(), true;
-    return eng::Behaviour::invoke(operation, value);
-}
-
 }  // namespace game

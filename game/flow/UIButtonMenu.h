@@ -17,7 +17,7 @@ public:
     EQ_FIELDS(UIButtonMenu, dropMenu, background, zoomOut)
 
     void ZoomOut();
-    bool invoke(std::string_view operation, float value) override;
+    EQ_OPERATIONS(UIButtonMenu, ZoomOut)
 };
 
 }  // namespace game

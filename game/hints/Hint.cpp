@@ -22,11 +22,4 @@ eng::Routine Hint::YesB() {
 // The link opener accepts only web addresses and never goes through a shell.
 void Hint::YoutubeVideo() { eng::app::openLink(URL); }
 
-bool Hint::invoke(std::string_view operation, float value) {
-    if (operation == "HintButton") return HintButton(), true;
-    if (operation == "YesButton") return YesButton(), true;
-    if (operation == "NoButton") return NoButton(), true;
-    return eng::Behaviour::invoke(operation, value);
-}
-
 }  // namespace game

@@ -22,7 +22,7 @@ public:
     void YesButton();
     void NoButton();
     void YoutubeVideo();
-    bool invoke(std::string_view operation, float value) override;
+    EQ_OPERATIONS(Hint, HintButton, YesButton, NoButton)
 
 private:
     eng::Routine YesB();

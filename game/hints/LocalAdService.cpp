@@ -34,10 +34,8 @@ namespace {
 class InterstitialPanel : public eng::Behaviour {
 public:
     EQ_FIELDS(InterstitialPanel)
-    bool invoke(std::string_view operation, float value) override {
-        if (operation == "Close") return LocalAdService::instance().closeShown(), true;
-        return eng::Behaviour::invoke(operation, value);
-    }
+    void Close() { LocalAdService::instance().closeShown(); }
+    EQ_OPERATIONS(InterstitialPanel, Close)
 };
 
 eng::SceneObject& widget(eng::World& world, const char* name, eng::SceneObject& parent, eng::Vec2 anchorMin,

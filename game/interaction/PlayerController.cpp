@@ -9,6 +9,7 @@
 #include "engine/Physics.h"
 #include "engine/Rendering.h"
 #include "engine/SceneObject.h"
+#include "engine/SceneRules.h"
 #include "engine/World.h"
 #include "game/camera/CameraPositions.h"
 #include "game/camera/CameraRotation.h"
@@ -44,7 +45,7 @@ template <typename T>
 T* required(eng::SceneObject& target, const char* what, const char* className) {
     T* behaviour = target.get<T>();
     if (!behaviour)
-        eng::log::error(target.path() + " is " + what + " but carries no " + className);
+        eng::log::error(eng::lacks(target, eng::aClass(className), std::string("it is ") + what + ": add one"));
     return behaviour;
 }
 
@@ -117,26 +118,27 @@ bool PlayerController::IsPointerOverUIObject() const {
 
 void PlayerController::oneFingerTap() {
     const eng::Input& input = world().input();
-    if (input.touchCount() != 1) return;  // 1.1
+    if (input.touchCount() != 1) return;  // one finger only
     const eng::Touch& touch = input.touch(0);
-    if (touch.phase == eng::TouchPhase::Began) {  // 1.2
+    if (touch.phase == eng::TouchPhase::Began) {  // where the tap went down
         beginTouchPosition = touch.position;
         return;
     }
-    if (touch.phase != eng::TouchPhase::Ended) return;  // 1.4
-    endTouchPosition = touch.position;                  // 1.3
+    if (touch.phase != eng::TouchPhase::Ended) return;
+    // A tap is a finger lifted where it went down.
+    endTouchPosition = touch.position;
     const eng::Vec2 moved = endTouchPosition - beginTouchPosition;
     if (moved.x * moved.x + moved.y * moved.y >= 1e-10f) return;
     if (IsPointerOverUIObject() || !playerClickOn) return;
 
-    cam = world().rendering().mainCamera();  // 1.3.1
+    cam = world().rendering().mainCamera();
     if (!cam) {
         eng::log::error("PlayerController on " + object().path() + ": no main camera to tap through");
         return;
     }
     const eng::Ray ray = cam->screenPointToRay(touch.position);
-    resetSlotHighlights();  // 1.3.2
-    if (auto found = world().physics().raycast(ray)) {  // 1.3.3
+    resetSlotHighlights();
+    if (auto found = world().physics().raycast(ray)) {
         hit = {found->collider, found->point, found->distance};
         RayHit();
     } else {
@@ -146,14 +148,14 @@ void PlayerController::oneFingerTap() {
 
 void PlayerController::pinch() {
     const eng::Input& input = world().input();
-    if (input.touchCount() != 2) return;  // 2.1
+    if (input.touchCount() != 2) return;  // a pinch is two fingers
     const eng::Touch& first = input.touch(0);
     const eng::Touch& second = input.touch(1);
-    firstTouchPrevPos = first.position - first.deltaPosition;  // 2.2
+    firstTouchPrevPos = first.position - first.deltaPosition;  // where they were a frame ago
     secondTouchPrevPos = second.position - second.deltaPosition;
-    touchPrevPosDiff = (firstTouchPrevPos - secondTouchPrevPos).length();  // 2.3
+    touchPrevPosDiff = (firstTouchPrevPos - secondTouchPrevPos).length();
     touchesCurvPosDiff = (first.position - second.position).length();
-    if (touchesCurvPosDiff < touchPrevPosDiff && !IsPointerOverUIObject() && playerClickOn && inFocus == 1)  // 2.4
+    if (touchesCurvPosDiff < touchPrevPosDiff && !IsPointerOverUIObject() && playerClickOn && inFocus == 1)  // closing in on a shown close-up
         startRoutine(LastPos());
 }
 
@@ -162,10 +164,11 @@ void PlayerController::RayHit() {
     if (!collider) return;
     eng::SceneObject& target = collider->object();
 
-    resetSlotHighlights();  // 3.1
-    hitName = target.name();  // 3.2
+    resetSlotHighlights();
+    hitName = target.name();
 
-    if (clickedInventory) {  // 3.3
+    // A selected item goes to the object named after its solution, or is deselected.
+    if (clickedInventory) {
         if (CheckSolution == hitName) {
             if (auto* drop = required<SolutionItem>(target, "named like the selected item's solution", "SolutionItem"))
                 drop->Drop();
@@ -173,7 +176,8 @@ void PlayerController::RayHit() {
         clickedInventory = false;
     }
 
-    if (inFocus == 0 && target.compareTag("Focus Object")) {  // 3.4
+    // A close-up keeps the pose to come back to.
+    if (inFocus == 0 && target.compareTag("Focus Object")) {
         if (eng::Camera* main = world().rendering().mainCamera()) {
             camPosBeforeHit = main->transform().position();
             camRotBeforeHit = main->transform().eulerAngles();
@@ -183,7 +187,7 @@ void PlayerController::RayHit() {
         if (auto* focus = target.get<FocusObject>()) focus->FocusObj();
     }
 
-    // 3.5: exactly one of these, in this order.
+    // Then exactly one of these, in this order.
     if (target.compareTag("Pickup Item")) {
         if (auto* pickup = required<ItemPickup>(target, "tagged \"Pickup Item\"", "ItemPickup")) pickup->Pickup();
     } else if (target.compareTag("Door")) {
@@ -215,7 +219,7 @@ void PlayerController::flyToPoseBeforeHit(eng::Camera& camera, float seconds) {
 }
 
 eng::Routine PlayerController::LastPos() {
-    // 1. Camera moving: fly back to the pose saved when the close-up began.
+    // Camera moving: fly back to the pose saved when the close-up began.
     inFocus = 3;
     if (!cam) cam = world().rendering().mainCamera();
     if (eng::Camera* camera = cam.get()) {
@@ -225,7 +229,7 @@ eng::Routine PlayerController::LastPos() {
     }
     if (eng::Collider* focused = FocusObject::focusCollider.get()) focused->enabled = true;
     co_await eng::Wait(kReturnTime);
-    // 2. Back in the room view.
+    // Back in the room view.
     inFocus = 0;
     CameraRotation::CameraRotationScript = true;
 }

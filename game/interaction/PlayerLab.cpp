@@ -5,6 +5,7 @@
 #include "engine/Physics.h"
 #include "engine/Rendering.h"
 #include "engine/SceneObject.h"
+#include "engine/SceneRules.h"
 #include "engine/Tween.h"
 #include "engine/World.h"
 #include "game/camera/CameraRotation.h"
@@ -21,7 +22,7 @@ void PlayerLab::update() {
 }
 
 void PlayerLab::dispatch() {
-    cam = world().rendering().mainCamera();  // 1.
+    cam = world().rendering().mainCamera();
     if (!cam) {
         eng::log::error("PlayerLab on " + object().path() + ": no main camera to click through");
         return;
@@ -29,9 +30,10 @@ void PlayerLab::dispatch() {
     auto found = world().physics().raycast(cam->screenPointToRay(world().input().mousePosition()));
     if (!found) return;
     eng::SceneObject& target = found->collider->object();
-    eng::log::info("we hit " + target.name());  // 1.1
+    eng::log::info("we hit " + target.name());
 
-    if (target.compareTag("Focus Object")) {  // 1.2
+    // Unlike the touch dispatch, every matching tag acts.
+    if (target.compareTag("Focus Object")) {
         camPosBeforeHit = cam->transform().position();
         camRotBeforeHit = cam->transform().eulerAngles();
         camOrthoBeforeHit = cam->orthographicSize;
@@ -39,21 +41,21 @@ void PlayerLab::dispatch() {
         eng::log::info("we hit tag object");
         if (auto* focus = target.get<FocusObject>()) focus->FocusObj();
     }
-    if (target.compareTag("Pickup Item")) {  // 1.3
+    if (target.compareTag("Pickup Item")) {
         eng::log::info("Picking Up Object");
         if (auto* pickup = target.get<ItemPickup>()) pickup->Pickup();
-        else eng::log::error(target.path() + " is tagged \"Pickup Item\" but carries no ItemPickup");
+        else eng::log::error(eng::lacks(target, eng::aClass("ItemPickup"), "it is tagged \"Pickup Item\": add one"));
     }
-    if (target.compareTag("Door")) {  // 1.4
+    if (target.compareTag("Door")) {
         eng::log::info("we hit door");
         if (auto* door = target.get<Door>()) door->ChangeRoom();
-        else eng::log::error(target.path() + " is tagged \"Door\" but carries no Door");
+        else eng::log::error(eng::lacks(target, eng::aClass("Door"), "it is tagged \"Door\": add one"));
     }
-    if (target.name() == "Side Table Out") eng::log::info("In side table");  // 1.5
+    if (target.name() == "Side Table Out") eng::log::info("In side table");
 }
 
 void PlayerLab::returnCamera() {
-    if (!cam) cam = world().rendering().mainCamera();  // 2.
+    if (!cam) cam = world().rendering().mainCamera();  // before any click
     if (eng::Camera* camera = cam.get()) {
         eng::tween::move(camera->object(), camPosBeforeHit, kReturnTime);
         eng::tween::rotate(camera->object(), camRotBeforeHit, kReturnTime);

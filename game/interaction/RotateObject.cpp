@@ -6,8 +6,12 @@
 
 namespace game {
 
+void RotateObject::describeRules(eng::Rules<RotateObject>& rules) {
+    rules.nameIn("sound", AudioManager::soundNames(), [](const RotateObject& self) { return self.sound; });
+}
+
 void RotateObject::onTapDown() {
-    if (auto* audio = AudioManager::audioManagerInstance.get()) audio->Play(sound);
+    playSound(sound);
     if (i == 1) {
         eng::tween::localRotate(object(), oldRotation, kTurnTime);
         i = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Fields.h"
+#include "engine/SceneRules.h"
 #include "engine/Math.h"
 
 namespace game {
@@ -17,6 +18,7 @@ public:
     std::string sound;      // played on every tap
     int i = 0;              // 0 = at the first orientation, 1 = at the second
     EQ_FIELDS(RotateObject, oldRotation, newRotation, sound, i)
+    static void describeRules(eng::Rules<RotateObject>& rules);
 
     void onTapDown() override;
 };

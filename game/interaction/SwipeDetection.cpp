@@ -19,7 +19,7 @@ void SwipeDetection::setUp() { TabOrMobile(); }
 
 void SwipeDetection::update() {
     const eng::Input& input = world().input();
-    if (input.touchCount() == 0) return;  // 1.
+    if (input.touchCount() == 0) return;
     const eng::Touch& touch = input.touch(0);
     // Both axes in screen widths, so a move counts the same either way.
     const float width = static_cast<float>(input.screenWidth());
@@ -28,7 +28,7 @@ void SwipeDetection::update() {
     // Swipes are one finger's: a second finger at any time makes the gesture a
     // pinch, whose fingers also travel sideways but must never turn the room.
     const bool severalFingers = input.touchCount() > 1;
-    if (touch.phase == eng::TouchPhase::Began) {  // 2.
+    if (touch.phase == eng::TouchPhase::Began) {  // a swipe starts
         startPos = at;
         startTime = world().time().time;
         pinched = severalFingers;
@@ -37,12 +37,13 @@ void SwipeDetection::update() {
     pinched = pinched || severalFingers;
     if (touch.phase != eng::TouchPhase::Ended || pinched) return;
 
-    if (world().time().time - startTime > MAX_SWIPE_TIME) return;  // 3.1
-    const eng::Vec2 d = at - startPos;                               // 3.2
+    // A swipe is quick, long enough and mostly sideways.
+    if (world().time().time - startTime > MAX_SWIPE_TIME) return;
+    const eng::Vec2 d = at - startPos;
     if (d.length() < MIN_SWIPE_DISTANCE) return;
-    if (std::abs(d.x) <= std::abs(d.y)) return;                      // 3.4 vertical or diagonal
+    if (std::abs(d.x) <= std::abs(d.y)) return;  // vertical or diagonal
 
-    if (d.x > 0) {  // 3.3 rightward
+    if (d.x > 0) {  // rightward
         if (startPos.x > kPanelEdge) {
             if (auto* panel = SlideUI::slideUIInstance.get()) panel->SlideOut();
         } else {

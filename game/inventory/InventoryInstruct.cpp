@@ -2,6 +2,7 @@
 
 #include "engine/App.h"
 #include "engine/Log.h"
+#include "engine/SceneRules.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ void setActive(const eng::Ref<eng::SceneObject>& target, bool active, const eng:
     if (target)
         target->setActive(active);
     else
-        eng::log::error("InventoryInstruct on \"" + owner.path() + "\": " + field + " is not set");
+        eng::log::error(eng::lacks(owner, std::string("InventoryInstruct.") + field, "set it in the scene"));
 }
 }  // namespace
 
@@ -40,11 +41,6 @@ void InventoryInstruct::HideEverything() {
     eng::settings::setInt(kSettingsKey, 1);
     setActive(unhide, false, object(), "unhide");
     setActive(button, false, object(), "button");
-}
-
-bool InventoryInstruct::invoke(std::string_view operation, float value) {
-    if (operation == "UIClick") return UIClick(), true;
-    return Behaviour::invoke(operation, value);
 }
 
 }  // namespace game

@@ -33,8 +33,7 @@ public:
     void HideEverything();
     void UIClick();
 
-    // The explanation's button binds "UIClick".
-    bool invoke(std::string_view operation, float value) override;
+    EQ_OPERATIONS(InventoryInstruct, UIClick)
 };
 
 }  // namespace game

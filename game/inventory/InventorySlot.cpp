@@ -5,13 +5,14 @@
 #include "game/interaction/PlayerController.h"
 #include "game/inventory/Inventory.h"
 #include "game/inventory/UIColorReset.h"
+#include "game/camera/Required.h"
 
 namespace game {
 
 void InventorySlot::AddItem(Item* newItem) {
     item = newItem;
     if (!icon) {
-        eng::log::error("InventorySlot on \"" + object().path() + "\" has no icon image");
+        reportUnset(*this, "InventorySlot.icon");
         return;
     }
     icon->picture = newItem ? newItem->icon : std::string();
@@ -44,12 +45,6 @@ void InventorySlot::onRemoveButton() {
 
 void InventorySlot::RemoveItem() {
     if (item) item->RemoveItem();
-}
-
-bool InventorySlot::invoke(std::string_view operation, float value) {
-    if (operation == "UseItem") return UseItem(), true;
-    if (operation == "onRemoveButton") return onRemoveButton(), true;
-    return Behaviour::invoke(operation, value);
 }
 
 void InventorySlot::highlight() {

@@ -27,8 +27,7 @@ public:
     void onRemoveButton();
     void RemoveItem();
 
-    // Buttons bind "UseItem" and "onRemoveButton".
-    bool invoke(std::string_view operation, float value) override;
+    EQ_OPERATIONS(InventorySlot, UseItem, onRemoveButton)
 
 private:
     void highlight();

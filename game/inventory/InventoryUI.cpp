@@ -1,6 +1,7 @@
 #include "game/inventory/InventoryUI.h"
 
 #include "engine/Log.h"
+#include "game/camera/Required.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ void InventoryUI::start() {
         });
     slots.clear();
     if (!itemsParent) {
-        eng::log::error("InventoryUI on \"" + object().path() + "\" has no itemsParent");
+        reportUnset(*this, "InventoryUI.itemsParent");
         return;
     }
     collectSlots(*itemsParent, slots);

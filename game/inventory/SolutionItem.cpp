@@ -1,9 +1,8 @@
 #include "game/inventory/SolutionItem.h"
 
+#include <span>
 #include <string>
-#include <typeindex>
 
-#include "engine/ClassRegistry.h"
 #include "engine/Collider.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
@@ -11,8 +10,10 @@
 #include "engine/World.h"
 #include "game/audio/AudioManager.h"
 #include "game/camera/CameraRotation.h"
+#include "game/camera/Required.h"
 #include "game/camera/SolutionChemical.h"
 #include "game/interaction/PlayerController.h"
+#include "game/inventory/DropAnimation.h"
 #include "game/inventory/Inventory.h"
 #include "game/inventory/UIColorReset.h"
 #include "game/story/Dialogue.h"
@@ -24,28 +25,14 @@ namespace {
 // Which of the target's objects a one-step drop touches.
 enum : unsigned { kTarget = 1, kObject1 = 2, kObject2 = 4, kObject3 = 8 };
 
-void sound(std::string_view name) {
-    if (auto* audio = AudioManager::audioManagerInstance.get()) audio->Play(name);
-}
-
 void comeBack() {
     if (auto* chemical = SolutionChemical::solutionChemicalInstance.get()) chemical->ComeBack();
 }
 
-// The chapters' own animations (the shovel, the vent screws, the cassette swap)
-// are started by class and operation name, so a drop needs none of their headers.
-void startChapterAnimation(std::string_view className, std::string_view operation) {
-    if (const eng::ClassInfo* info = eng::ClassRegistry::instance().find(className)) {
-        for (eng::Behaviour* b : eng::World::current().findAll<eng::Behaviour>()) {
-            // Only a live one: a routine on a switched-off object would be refused silently.
-            if (std::type_index(typeid(*b)) != info->type || !b->isActiveAndEnabled() || b->destroyPending()) continue;
-            if (!b->invoke(operation, 0))
-                eng::log::error(std::string(className) + " on \"" + b->object().path() + "\" has no operation " +
-                                std::string(operation));
-            return;
-        }
-    }
-    eng::log::error("No " + std::string(className) + " instance in this scene; the call is skipped");
+// Only a live animation starts: a routine on a switched-off object would be refused silently.
+void startChapterAnimation(eng::RegisteredInstance<DropAnimation>& callee) {
+    DropAnimation* animation = callee.get();
+    if (animation && animation->isActiveAndEnabled() && !animation->destroyPending()) animation->startFromDrop();
 }
 
 }  // namespace
@@ -60,10 +47,10 @@ struct SolutionItem::OneStep {
     unsigned show = 0;
     unsigned hide = 0;
     bool colliderOff = false;   // the target takes no second item
-    std::string_view chapterClass{}, chapterOperation{};
+    eng::RegisteredInstance<DropAnimation>* chapterAnimation = nullptr;
 };
 
-const SolutionItem::OneStep* SolutionItem::findOneStep(std::string_view solName) {
+std::span<const SolutionItem::OneStep> SolutionItem::oneSteps() {
     static constexpr OneStep kTable[] = {
         {.solName = "Solution Hallway 1", .sound = "Door Open", .turned = kObject1, .angles = {0, 0, 30}, .show = kObject2, .colliderOff = true},
         {.solName = "Solution Hallway 2", .sound = "Door Open", .turned = kObject1, .angles = {0, 0, 30}, .show = kObject2, .colliderOff = true},
@@ -79,19 +66,25 @@ const SolutionItem::OneStep* SolutionItem::findOneStep(std::string_view solName)
         {.solName = "SolutionBlueCollider", .sound = "Liquid", .show = kObject1, .hide = kObject2},
         {.solName = "SolutionRedCollider", .sound = "Liquid", .show = kObject1, .hide = kObject2 | kObject3},
         {.solName = "Ladder Solution", .show = kObject1, .hide = kObject2},
-        {.solName = "Solution Shovel", .colliderOff = true, .chapterClass = "ShovelShake", .chapterOperation = "Movement"},
-        {.solName = "Solution Vent", .colliderOff = true, .chapterClass = "ScrewOpen", .chapterOperation = "StartAnim"},
+        {.solName = "Solution Shovel", .colliderOff = true, .chapterAnimation = &DropAnimation::shovelShakeInstance},
+        {.solName = "Solution Vent", .colliderOff = true, .chapterAnimation = &DropAnimation::screwOpeninstance},
     };
-    for (const OneStep& row : kTable)
+    return kTable;
+}
+
+const SolutionItem::OneStep* SolutionItem::findOneStep(std::string_view solName) {
+    for (const OneStep& row : oneSteps())
         if (row.solName == solName) return &row;
     return nullptr;
 }
 
-SolutionItem::Sequence SolutionItem::findSequence(std::string_view solName) {
-    static constexpr struct {
-        std::string_view solName;
-        Sequence run;
-    } kTable[] = {
+struct SolutionItem::SequenceRow {
+    std::string_view solName;
+    Sequence run;
+};
+
+std::span<const SolutionItem::SequenceRow> SolutionItem::sequences() {
+    static constexpr SequenceRow kTable[] = {
         {"Solution Circle", &SolutionItem::PlacePiece},
         {"Solution Traingle", &SolutionItem::PlacePiece},
         {"Solution Hexagon", &SolutionItem::PlacePiece},
@@ -114,23 +107,48 @@ SolutionItem::Sequence SolutionItem::findSequence(std::string_view solName) {
         {"Solution Fingerprint", &SolutionItem::ReadFingerprint},
         {"SolutionMainFlask", &SolutionItem::PourMainFlask},
     };
-    for (const auto& row : kTable)
+    return kTable;
+}
+
+SolutionItem::Sequence SolutionItem::findSequence(std::string_view solName) {
+    for (const SequenceRow& row : sequences())
         if (row.solName == solName) return row.run;
     return nullptr;
+}
+
+const eng::NameTable& SolutionItem::solutionNames() {
+    static const eng::NameTable table = [] {
+        std::vector<std::string> names;
+        for (const OneStep& row : oneSteps()) names.emplace_back(row.solName);
+        for (const SequenceRow& row : sequences()) names.emplace_back(row.solName);
+        return eng::NameTable::fixed("solution name", std::move(names));
+    }();
+    return table;
+}
+
+void SolutionItem::describeRules(eng::Rules<SolutionItem>& rules) {
+    rules.required("item", &SolutionItem::item, "set it to the id of the item record that belongs here");
+    rules.nameIn("item", solutionNames(), [](const SolutionItem& self) { return self.item ? self.item->solName : ""; });
+    // The tap handler hands the drop to the object named after the item's solution.
+    rules.check([](const SolutionItem& self, const eng::RuleScene&, eng::RuleProblems& out) {
+        if (self.item && !self.item->solName.empty() && self.item->solName != self.object().name())
+            out.push_back(self.object().path() + ": SolutionItem.item: the item's solName \"" + self.item->solName +
+                          "\" is not this object's name, so no drop reaches it; rename the object or fix the solName");
+    });
 }
 
 void SolutionItem::Drop() { startSceneRoutine(Dropping()); }
 
 eng::Routine SolutionItem::Dropping() {
-    // 1. Clear the slot highlights.
+    // Clear the slot highlights.
     if (auto* reset = UIColorReset::uiColorResetInstance.get()) reset->ResetColor();
     if (!item) {
-        eng::log::error("SolutionItem on \"" + object().path() + "\" names no item");
+        reportUnset(*this, "SolutionItem.item");
         co_return;
     }
-    // 2. The item leaves the inventory, whatever its effect.
+    // The item leaves the inventory, whatever its effect.
     if (auto* inventory = Inventory::instance.get()) inventory->Remove(item);
-    // 3. Its solution name chooses the effect; an unknown name has none.
+    // Its solution name chooses the effect; an unknown name has none.
     if (const OneStep* step = findOneStep(item->solName))
         play(*step);
     else if (Sequence run = findSequence(item->solName))
@@ -143,23 +161,23 @@ void SolutionItem::play(const OneStep& step) {
         if (mask & kObject2) fn(object2, "object2");
         if (mask & kObject3) fn(object3, "object3");
     };
-    if (!step.sound.empty()) sound(step.sound);
+    if (!step.sound.empty()) playSound(step.sound);
     each(step.turned, [&](auto& ref, const char* field) { turn(ref, field, step.angles, 2); });
     each(step.show, [&](auto& ref, const char* field) { setActive(ref, field, true); });
     each(step.hide, [&](auto& ref, const char* field) { setActive(ref, field, false); });
     if (step.colliderOff) setCollider(&object(), "the target", false);
-    if (!step.chapterClass.empty()) startChapterAnimation(step.chapterClass, step.chapterOperation);
+    if (step.chapterAnimation) startChapterAnimation(*step.chapterAnimation);
     if (step.hide & kTarget) object().setActive(false);
 }
 
 eng::Routine SolutionItem::PlacePiece() {
-    // 1. The piece shows on the board.
-    sound("Right Answer");
+    // The piece shows on the board.
+    playSound("Right Answer");
     setActive(object1, "object1", true);
     setCollider(&object(), "the target", false);
     const int placed = ++piecesCount;
     co_await eng::Wait(0.1f);
-    // 2. The fourth piece opens the board, once, however close the drops came.
+    // The fourth piece opens the board, once, however close the drops came.
     if (placed != 4) co_return;
     retireDialogueTrigger(4);
     turn(object2, "object2", {130, 0, 0}, 2);
@@ -167,88 +185,88 @@ eng::Routine SolutionItem::PlacePiece() {
 }
 
 eng::Routine SolutionItem::PlaceBook() {
-    // 1. The book appears; the target's own model goes, its collider stays.
+    // The book appears; the target's own model goes, its collider stays.
     setActive(object1, "object1", true);
     if (auto* model = object().get<eng::Renderer>()) model->enabled = false;
     co_await eng::Wait(1);
-    // 2. It slides into the shelf.
-    sound("BookInShelf");
+    // It slides into the shelf.
+    playSound("BookInShelf");
     slide(object1, "object1", transform().localPosition(), 2);
     const int placed = ++booksCount;
     co_await eng::Wait(2.1f);
-    // 3. The eighth book, once, however close the drops came: the camera comes back.
+    // The eighth book, once, however close the drops came: the camera comes back.
     if (placed != 8) co_return;
     comeBack();
     co_await eng::Wait(1);
-    // 4. The paper slides out.
+    // The paper slides out.
     setActive(object2, "object2", true);
-    sound("Paper Slide");
+    playSound("Paper Slide");
     slide(object2, "object2", {1.0289723f, 3.10526f, 0.449f}, 2);
     co_await eng::Wait(2);
-    // 5. And is replaced by what it hid.
+    // And is replaced by what it hid.
     setActive(object2, "object2", false);
     setActive(object3, "object3", true);
 }
 
 eng::Routine SolutionItem::ScanBarcode() {
-    // 1.
-    sound("Electricity");
+    // The reader scans the code and takes no second one.
+    playSound("Electricity");
     setActive(object1, "object1", true);
     setCollider(pick(object2, "object2"), "object2", false);
     co_await eng::Wait(0.5f);
-    // 2.
-    sound("Digital Button 3");
+    // Its second beep.
+    playSound("Digital Button 3");
 }
 
 eng::Routine SolutionItem::LiftWithCrowbar() {
-    // 1.
+    // The crowbar appears, with input held.
     PlayerController::playerClickOn = false;
     setActive(object1, "object1", true);
     co_await eng::Wait(1);
-    // 2.
+    // It tips under the lid.
     turn(object1, "object1", {0, 0, -14.7f}, 1);
     co_await eng::Wait(1);
-    // 3.
-    sound("Elevator");
+    // The lid lifts and slides away; what it covered can be tapped.
+    playSound("Elevator");
     slide(object1, "object1", {-0.23497725f, 0.202f, 0.271f}, 2.5f);
     slide(object2, "object2", {-1.15f, -2.263f, 0}, 2.5f);
     setCollider(pick(object3, "object3"), "object3", true);
     co_await eng::Wait(2.5f);
-    // 4.
+    // Input back; the crowbar and the target go.
     PlayerController::playerClickOn = true;
     setActive(object1, "object1", false);
     object().setActive(false);
 }
 
 eng::Routine SolutionItem::ScanBag() {
-    // 1.
+    // The bag appears, with input held.
     PlayerController::playerClickOn = false;
     setActive(object1, "object1", true);
     co_await eng::Wait(1);
-    // 2.
-    sound("Bag Scan");
+    // It rides through the scanner.
+    playSound("Bag Scan");
     slideZ(object1, "object1", 0.1f, 3);
     co_await eng::Wait(3);
-    // 3.
+    // What it held shows; the scanner takes no second bag.
     setActive(object2, "object2", true);
     setCollider(&object(), "the target", false);
     PlayerController::playerClickOn = true;
 }
 
 eng::Routine SolutionItem::SwipeKeycard() {
-    // 1.
+    // The card appears, with input and the room turn held.
     PlayerController::playerClickOn = false;
     CameraRotation::cameraRotationOn = 1;
     setActive(object1, "object1", true);
     co_await eng::Wait(1);
-    // 2.
-    sound("Card Swipe");
+    // It swipes through the reader.
+    playSound("Card Swipe");
     slideZ(object1, "object1", -0.39f, 1);
     co_await eng::Wait(2);
-    // 3. The camera's return also releases the turn lock.
+    // The camera's return also releases the turn lock.
     comeBack();
     co_await eng::Wait(1);
-    // 4.
+    // Card and reader go, the way on can be tapped, input back.
     setActive(object1, "object1", false);
     setActive(object2, "object2", false);
     setCollider(pick(object3, "object3"), "object3", true);
@@ -256,98 +274,97 @@ eng::Routine SolutionItem::SwipeKeycard() {
 }
 
 eng::Routine SolutionItem::FillGoggle() {
-    // 1.
-    sound("Water Inside");
+    // The goggle fills.
+    playSound("Water Inside");
     co_await eng::Wait(2);
-    // 2.
+    // The empty goggle gives way to the full one; the next part can be tapped.
     setActive(object1, "object1", false);
     setActive(object2, "object2", true);
     setCollider(pick(object3, "object3"), "object3", true);
 }
 
 eng::Routine SolutionItem::InsertCassette() {
-    // 1.
+    // The cassette appears.
     setActive(object1, "object1", true);
     co_await eng::Wait(1);
-    // 2.
-    sound("Cassette Insert");
+    // It slides into the player.
+    playSound("Cassette Insert");
     slide(object1, "object1", {0, -0.033604622f, 0.007969856f}, 1);
     co_await eng::Wait(1);
-    // 3.
+    // The lid closes.
     turn(object2, "object2", {60, 0, 0}, 1);
     co_await eng::Wait(1);
-    // 4.
+    // The player speaks, and the visible cassette is swapped.
     showDialogue(45);
     setActive(object3, "object3", true);
     object().setActive(false);
-    startChapterAnimation("CassetteChange", "hide");
+    startChapterAnimation(DropAnimation::cassetteChangeInstance);
 }
 
 eng::Routine SolutionItem::HammerOpen() {
     constexpr eng::Vec3 kRaised{19, 0, 90}, kStruck{-19, 0, 90};
-    // 1. The hammer appears.
+    // The hammer appears.
     setActive(object1, "object1", true);
     co_await eng::Wait(1);
-    // 2. It is raised.
+    // It is raised.
     turn(object1, "object1", kRaised, 0.3f);
     co_await eng::Wait(0.3f);
-    // 3.-6. Two blows, each struck and raised again.
+    // Two blows, each struck and raised again.
     for (int blow = 0; blow < 2; ++blow) {
-        sound("Hammer");
+        playSound("Hammer");
         turn(object1, "object1", kStruck, 0.6f);
         co_await eng::Wait(0.6f);
         turn(object1, "object1", kRaised, 0.6f);
         co_await eng::Wait(0.6f);
     }
-    // 7. The third blow opens the door.
-    sound("Hammer");
+    // The third blow opens the door.
+    playSound("Hammer");
     setActive(object1, "object1", false);
-    sound("Door Open");
+    playSound("Door Open");
     turn(object2, "object2", {0, 0, -30}, 2);
     setActive(object3, "object3", true);
     object().setActive(false);
 }
 
 eng::Routine SolutionItem::ReadFingerprint() {
-    // 1.
+    // The finger goes on the reader, which takes no second one.
     setActive(object1, "object1", true);
     setCollider(&object(), "the target", false);
     showDialogue(30);
     co_await eng::Wait(1);
-    // 2.
-    sound("Fingerprint");
+    // It reads.
+    playSound("Fingerprint");
     co_await eng::Wait(2);
-    // 3.
-    sound("Door Open");
+    // The door swings open.
+    playSound("Door Open");
     turn(object2, "object2", {0, 0, 30}, 2);
     co_await eng::Wait(2);
-    // 4.
+    // The way on.
     setActive(object3, "object3", true);
 }
 
 eng::Routine SolutionItem::PourMainFlask() {
-    // 1.
+    // The flask pours, with input and the room turn held.
     PlayerController::playerClickOn = false;
     CameraRotation::cameraRotationOn = 1;
-    sound("Water Pour");
+    playSound("Water Pour");
     setCollider(&object(), "the target", false);
     setActive(object1, "object1", true);
     setActive(object2, "object2", false);
     co_await eng::Wait(4);
-    // 2. The camera's return also releases the turn lock.
+    // The camera's return also releases the turn lock.
     setActive(object1, "object1", false);
-    sound("Door Open");
+    playSound("Door Open");
     turn(object3, "object3", {0, 0, -30}, 2);
     comeBack();
     co_await eng::Wait(1);
-    // 3.
+    // Input back; the door can be tapped.
     PlayerController::playerClickOn = true;
     setCollider(pick(object3, "object3"), "object3", true);
 }
 
 eng::SceneObject* SolutionItem::pick(const eng::Ref<eng::SceneObject>& ref, const char* field) const {
-    if (!ref) eng::log::error("SolutionItem on \"" + object().path() + "\": " + field + " is not set");
-    return ref.get();
+    return required(ref, *this, std::string("SolutionItem.") + field);
 }
 
 void SolutionItem::setActive(const eng::Ref<eng::SceneObject>& ref, const char* field, bool active) const {

@@ -4,6 +4,7 @@
 // solution name chooses. Dropping and every sequence it runs are one scene
 // routine: having used the item up, it plays to its end even when the player
 // walks out of the room meanwhile.
+#include <span>
 #include <string_view>
 
 #include "engine/Behaviour.h"
@@ -11,6 +12,7 @@
 #include "engine/Fields.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
+#include "engine/SceneRules.h"
 #include "engine/SceneObject.h"
 #include "game/inventory/Item.h"
 
@@ -21,6 +23,9 @@ public:
     Item* item = nullptr;                      // the item that belongs here
     eng::Ref<eng::SceneObject> object1, object2, object3;  // what the effect moves, shows or hides
     EQ_FIELDS(SolutionItem, item, object1, object2, object3)
+    static void describeRules(eng::Rules<SolutionItem>& rules);
+    // Every solution name a drop has an effect for.
+    static const eng::NameTable& solutionNames();
 
     static inline int piecesCount = 0;  // shape pieces placed on their board
     static inline int booksCount = 0;   // books placed on their shelf
@@ -33,8 +38,11 @@ public:
 
 private:
     struct OneStep;
-    static const OneStep* findOneStep(std::string_view solName);
+    struct SequenceRow;
     using Sequence = eng::Routine (SolutionItem::*)();
+    static std::span<const OneStep> oneSteps();
+    static std::span<const SequenceRow> sequences();
+    static const OneStep* findOneStep(std::string_view solName);
     static Sequence findSequence(std::string_view solName);
 
     void play(const OneStep& step);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ClassValues.h"
+#include "engine/SceneRules.h"
 #include "game/locks/KeypadButton.h"
 
 namespace game {
@@ -21,6 +22,8 @@ public:
 
     eng::Ref<eng::Renderer> Pos1, Pos2, Pos3, Pos4, Pos5, Pos6, Pos7, Pos8, Pos9, Pos10;  // the display
     EQ_FIELDS_EXTENDING(Keyboard10Button, Base, Pos1, Pos2, Pos3, Pos4, Pos5, Pos6, Pos7, Pos8, Pos9, Pos10)
+
+    static void describeRules(eng::Rules<Keyboard10Button>& rules) { rules.servesTag("Keyboard Button"); }
 
     static int& counter();
     static std::array<Typed*, 10> typed();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ClassValues.h"
+#include "engine/SceneRules.h"
 #include "game/locks/KeypadButton.h"
 
 namespace game {
@@ -19,6 +20,8 @@ public:
 
     eng::Ref<eng::Renderer> Pos1, Pos2, Pos3, Pos4, Pos5, Pos6;  // the display
     EQ_FIELDS_EXTENDING(Keyboard6Button, Base, Pos1, Pos2, Pos3, Pos4, Pos5, Pos6)
+
+    static void describeRules(eng::Rules<Keyboard6Button>& rules) { rules.servesTag("Keyboard Button"); }
 
     static int& counter();
     static std::array<Typed*, 6> typed();

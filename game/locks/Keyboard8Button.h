@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ClassValues.h"
+#include "engine/SceneRules.h"
 #include "game/locks/KeypadButton.h"
 
 namespace game {
@@ -21,6 +22,8 @@ public:
 
     eng::Ref<eng::Renderer> Pos1, Pos2, Pos3, Pos4, Pos5, Pos6, Pos7, Pos8;  // the display
     EQ_FIELDS_EXTENDING(Keyboard8Button, Base, Pos1, Pos2, Pos3, Pos4, Pos5, Pos6, Pos7, Pos8)
+
+    static void describeRules(eng::Rules<Keyboard8Button>& rules) { rules.servesTag("Keyboard Button"); }
 
     static int& counter();
     static std::array<Typed*, 8> typed();

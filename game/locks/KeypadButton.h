@@ -20,7 +20,7 @@
 #include "engine/Ref.h"
 #include "engine/Renderer.h"
 #include "engine/SceneObject.h"
-#include "game/locks/LockSound.h"
+#include "game/audio/AudioManager.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
-#include "game/locks/LockSound.h"
+#include "game/audio/AudioManager.h"
 #include "game/locks/Unlock.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "game/locks/LoadUIPin.h"
 
 #include "engine/Log.h"
+#include "game/camera/Required.h"
 
 namespace game {
 
@@ -9,16 +10,7 @@ void LoadUIPin::update() {
     firstDigit = false;
     object().setActive(false);
     if (puzzleImage) puzzleImage->setActive(true);
-    else eng::log::error("LoadUIPin on '" + object().path() + "' has no puzzleImage to show");
-}
-
-bool LoadUIPin::invoke(std::string_view operation, float value) {
-    if (operation == "LoadImage1") LoadImage1();
-    else if (operation == "LoadImage2") LoadImage2();
-    else if (operation == "LoadImage3") LoadImage3();
-    else if (operation == "LoadImage4") LoadImage4();
-    else return eng::Behaviour::invoke(operation, value);
-    return true;
+    else reportUnset(*this, "LoadUIPin.puzzleImage");
 }
 
 void LoadUIPin::LoadImage1() { loadImage(uiObjectNumber1, "uiObjectNumber1", i, pinDigit1, firstDigit); }

@@ -27,12 +27,13 @@ public:
               puzzleImage, m)
 
     void update() override;
-    bool invoke(std::string_view operation, float value) override;
 
     void LoadImage1();
     void LoadImage2();
     void LoadImage3();
     void LoadImage4();
+
+    EQ_OPERATIONS(LoadUIPin, LoadImage1, LoadImage2, LoadImage3, LoadImage4)
 
 private:
     void loadImage(eng::Ref<eng::Image>& image, const char* field, int& next, int code, bool& showsCode);

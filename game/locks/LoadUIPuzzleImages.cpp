@@ -7,12 +7,6 @@
 
 namespace game {
 
-bool LoadUIPuzzleImages::invoke(std::string_view operation, float value) {
-    if (operation != "ChangeImagePuzzle") return eng::Behaviour::invoke(operation, value);
-    ChangeImagePuzzle();
-    return true;
-}
-
 void LoadUIPuzzleImages::ChangeImagePuzzle() {
     const std::string where = "LoadUIPuzzleImages on '" + object().path() + "'";
     if (z < 0 || z >= static_cast<int>(images.size()))

@@ -18,9 +18,9 @@ public:
     std::string m;                         // the last picture set
     EQ_FIELDS(LoadUIPuzzleImages, images, changingObject, z, m)
 
-    bool invoke(std::string_view operation, float value) override;
 
     void ChangeImagePuzzle();
+    EQ_OPERATIONS(LoadUIPuzzleImages, ChangeImagePuzzle)
 };
 
 }  // namespace game

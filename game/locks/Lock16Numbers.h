@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/ClassValues.h"
+#include "engine/SceneRules.h"
 #include "game/locks/KeypadButton.h"
 
 namespace game {
@@ -24,6 +25,8 @@ public:
         Pos15, Pos16;  // the display
     EQ_FIELDS_EXTENDING(Lock16Numbers, Base, Pos1, Pos2, Pos3, Pos4, Pos5, Pos6, Pos7, Pos8, Pos9, Pos10, Pos11,
                         Pos12, Pos13, Pos14, Pos15, Pos16)
+
+    static void describeRules(eng::Rules<Lock16Numbers>& rules) { rules.servesTag("Num Button"); }
 
     static int& counter();
     static std::array<Typed*, 16> typed();

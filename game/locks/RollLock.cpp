@@ -5,7 +5,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Tween.h"
-#include "game/locks/LockSound.h"
+#include "game/audio/AudioManager.h"
 #include "game/locks/Unlock.h"
 
 namespace game {

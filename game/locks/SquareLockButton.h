@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/ClassValues.h"
+#include "engine/SceneRules.h"
 #include "game/locks/KeypadButton.h"
 
 namespace game {
@@ -17,6 +18,8 @@ public:
 
     eng::Ref<eng::Renderer> Pos1, Pos2, Pos3, Pos4;  // the display
     EQ_FIELDS_EXTENDING(SquareLockButton, Base, Pos1, Pos2, Pos3, Pos4)
+
+    static void describeRules(eng::Rules<SquareLockButton>& rules) { rules.servesTag("Num Button"); }
 
     static int& counter();
     static std::array<Typed*, 4> typed();

@@ -7,7 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Math.h"
 #include "engine/Tween.h"
-#include "game/locks/LockSound.h"
+#include "game/audio/AudioManager.h"
 #include "game/story/Dialogue.h"
 
 namespace game {

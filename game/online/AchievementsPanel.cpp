@@ -27,9 +27,4 @@ void AchievementsPanel::Refresh() {
     }
 }
 
-bool AchievementsPanel::invoke(std::string_view operation, float value) {
-    if (operation == "Refresh") return Refresh(), true;
-    return eng::Behaviour::invoke(operation, value);
-}
-
 }  // namespace game

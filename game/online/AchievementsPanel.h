@@ -26,7 +26,7 @@ public:
     void onEnable() override {
         if (started) Refresh();
     }
-    bool invoke(std::string_view operation, float value) override;
+    EQ_OPERATIONS(AchievementsPanel, Refresh)
 
     void Refresh();
     bool started = false;

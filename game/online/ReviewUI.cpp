@@ -30,13 +30,6 @@ eng::Routine ReviewUI::ShowReview() {
     ReviewButton();
 }
 
-bool ReviewUI::invoke(std::string_view operation, float value) {
-    if (operation == "ReviewButton") return ReviewButton(), true;
-    if (operation == "RateButton") return RateButton(), true;
-    if (operation == "LaterButton") return LaterButton(), true;
-    return eng::Behaviour::invoke(operation, value);
-}
-
 void ReviewUI::ReviewButton() {
     openPanel(reviewObject, background, object(), "ReviewUI.reviewObject");
 }

@@ -31,7 +31,7 @@ public:
 
     void setUp() override { reviewUIInstance.claim(*this); }
     void start() override;
-    bool invoke(std::string_view operation, float value) override;
+    EQ_OPERATIONS(ReviewUI, ReviewButton, RateButton, LaterButton)
 
     void ReviewButton();
     void RateButton();

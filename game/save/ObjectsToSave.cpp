@@ -66,6 +66,13 @@ void ObjectsToSave::restoreObjects() {
         eng::SceneObject* o = saveObject[k].get();
         if (!o) continue;
         const ObjectData& entry = getData.objects[k];
+        // Entries go by place in the list; one saved for another object (the
+        // list was edited since) would hand its state to the wrong one.
+        if (entry.name != o->name()) {
+            eng::log::warning(fileSaveName + ": entry " + std::to_string(k) + " was saved for \"" + entry.name +
+                              "\", but the object there now is \"" + o->name() + "\"; it is not restored");
+            continue;
+        }
         o->transform().setRotation(entry.rotation);
         o->setActive(entry.active);
         if (auto* collider = o->get<eng::Collider>()) collider->enabled = entry.collider;

@@ -5,13 +5,6 @@
 
 namespace game {
 
-bool ResetGameUI::invoke(std::string_view operation, float value) {
-    if (operation == "ResetButton") return ResetButton(), true;
-    if (operation == "YesButton") return YesButton(), true;
-    if (operation == "NoButton") return NoButton(), true;
-    return eng::Behaviour::invoke(operation, value);
-}
-
 void ResetGameUI::ResetButton() { openPanel(resetObject, background, object(), "ResetGameUI.resetObject"); }
 
 void ResetGameUI::YesButton() {

@@ -85,7 +85,13 @@ void ScriptDataToSave::applyValues(std::span<const ScriptValueBinding> rows, std
                                    const ScriptData& record) {
     for (const ScriptValueBinding& row : rows) {
         if (row.chapterName != group) continue;
-        const std::int32_t value = record.*row.member;
+        std::int32_t value = record.*row.member;
+        if (row.capped && value > row.highest) {
+            eng::log::warning("ScriptDataToSave: the saved " + memberName(row.member) + " " + std::to_string(value) +
+                              " is above " + std::to_string(row.highest) + "; it is taken as " +
+                              std::to_string(row.highest));
+            value = row.highest;
+        }
         if (value < row.lowest || value > row.highest) {
             eng::log::warning("ScriptDataToSave: the saved " + memberName(row.member) + " " + std::to_string(value) +
                               " is outside " + std::to_string(row.lowest) + ".." + std::to_string(row.highest) +

@@ -21,13 +21,16 @@ namespace game {
 // value in the scenes of one chapterName. The value is found by its registered
 // name (eng::ClassValues), so a chapter class connects by registering it.
 // A saved value outside [lowest, highest] is not applied: the file is outside
-// input, and a counter far past its end would overflow at the next step.
+// input, and a counter far past its end would overflow at the next step. A
+// capped row takes a value above highest as highest instead, for progress that
+// must never fall back to its start.
 struct ScriptValueBinding {
     std::string_view chapterName;
     std::int32_t ScriptData::*member;
     std::string_view classValue;
     std::int32_t lowest = 0;  // no value is ever negative
     std::int32_t highest = std::numeric_limits<std::int32_t>::max();
+    bool capped = false;
 };
 
 class ScriptDataToSave : public eng::Behaviour {
@@ -55,7 +58,7 @@ public:
         {"Warehouse", &ScriptData::shipi2, "ShipAudio.i[2]"},
         {"Warehouse", &ScriptData::pieceDone, "SolutionItem.piecesCount", 0, 4},  // the fourth piece ends the board
         {"Hospital", &ScriptData::waterDone, "PipeCheck.done"},
-        {"Main Menu", &ScriptData::chapterOpen, "SelectChapter.localNextChapter", 1, 6},  // House 1 .. Hospital 6
+        {"Main Menu", &ScriptData::chapterOpen, "SelectChapter.localNextChapter", 1, 6, true},  // House 1 .. Hospital 6
         {"Main Menu", &ScriptData::reviewDone, "ReviewUI.reviewAskDone", 0, 1},           // asked or not
     }};
 

@@ -14,20 +14,20 @@ void DialogueGenerate::onTapReleased() {
 }
 
 eng::Routine DialogueGenerate::Speak() {
-    // 1. Only the two known modes speak.
+    // Only the two known modes speak.
     if (once != 0 && once != 1) co_return;
-    // 2. Hold other triggers off and choose what to show.
+    // Hold other triggers off and choose what to show.
     PlayerController::inDialogue = 1;
     speaking_ = true;
     UICharacter::characterImageNumber = characterNum;
     UIDialogue::spriteNumber = dialogueNum;
     co_await eng::Wait(0.1f);
-    // 3. Show it; a one-time trigger stops reacting.
+    // Show it; a one-time trigger stops reacting.
     showChosenDialogue();
     if (once == 1)
         if (auto* collider = object().get<eng::Collider>()) collider->enabled = false;
     co_await eng::Wait(3);
-    // 4. Other triggers may speak again.
+    // Other triggers may speak again.
     PlayerController::inDialogue = 0;
     speaking_ = false;
 }

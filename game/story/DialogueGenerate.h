@@ -3,6 +3,7 @@
 // every time, while no other tapped dialogue runs.
 #include "engine/Behaviour.h"
 #include "engine/Fields.h"
+#include "game/story/DialogueRecords.h"
 
 namespace game {
 
@@ -12,6 +13,10 @@ public:
     int dialogueNum = 0;
     int once = 0;  // 1 = speak once, then the collider goes off; 0 = on every tap
     EQ_FIELDS(DialogueGenerate, characterNum, dialogueNum, once)
+    static void describeRules(eng::Rules<DialogueGenerate>& rules) {
+        rules.nameIn("dialogueNum", dialogueNumbers(), [](const DialogueGenerate& self) { return std::to_string(self.dialogueNum); });
+        rules.nameIn("characterNum", characterNumbers(), [](const DialogueGenerate& self) { return std::to_string(self.characterNum); });
+    }
 
     void onTapReleased() override;
     void onDisable() override;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Fields.h"
+#include "engine/SceneRules.h"
 
 namespace game {
 
@@ -25,5 +26,11 @@ struct Portrait {
     std::string name;
     EQ_RECORD(Portrait, number, picture, name)
 };
+
+// Speech picture numbers with words and a picture in records/dialogues.json,
+// and character numbers with a portrait in records/characters.json, for fields
+// that name one (DialogueGenerate).
+const eng::NameTable& dialogueNumbers();
+const eng::NameTable& characterNumbers();
 
 }  // namespace game

@@ -11,8 +11,8 @@ class StoryClick : public eng::Behaviour {
 public:
     EQ_FIELDS(StoryClick)
 
-    bool invoke(std::string_view operation, float value) override;
     void NextPage();
+    EQ_OPERATIONS(StoryClick, NextPage)
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Tween.h"
+#include "game/camera/Required.h"
 
 namespace game {
 
@@ -15,9 +16,8 @@ constexpr float kHold = 3;
 
 void UICharacter::setUp() {
     UICharacterinstance.claim(*this);
-    const std::string where = "UICharacter on '" + object().path() + "'";
-    if (!backgroundImage) eng::log::error(where + " has no backgroundImage");
-    if (!characterImage) eng::log::error(where + " has no characterImage");
+    if (!backgroundImage) reportUnset(*this, "UICharacter.backgroundImage");
+    if (!characterImage) reportUnset(*this, "UICharacter.characterImage");
     fadeBoth(0, 0.1f);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Tween.h"
+#include "game/camera/Required.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ constexpr float kHold = 3;
 void UIDialogue::setUp() {
     UIDialogueinstance.claim(*this);
     if (!dialogueImage) {
-        eng::log::error("UIDialogue on '" + object().path() + "' has no dialogueImage");
+        reportUnset(*this, "UIDialogue.dialogueImage");
         return;
     }
     hide(0.1f);

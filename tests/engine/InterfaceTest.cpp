@@ -25,11 +25,9 @@ namespace {
 struct Panel : Behaviour {
     int yes = 0;
     std::vector<float> volumes;
-    bool invoke(std::string_view operation, float value) override {
-        if (operation == "YesButton") return ++yes, true;
-        if (operation == "SetSoundVolume") return volumes.push_back(value), true;
-        return Behaviour::invoke(operation, value);
-    }
+    void YesButton() { ++yes; }
+    void SetSoundVolume(float value) { volumes.push_back(value); }
+    EQ_OPERATIONS(Panel, YesButton, SetSoundVolume)
 };
 
 struct Widgets : testing::Test {

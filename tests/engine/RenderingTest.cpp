@@ -111,5 +111,6 @@ TEST_F(RenderData, SceneFilesSetShapesAndMaterialLists) {
               R"(item 0: "color": expected a colour [r, g, b, a], found a boolean)");
     EXPECT_EQ(readField(r, "Renderer", "materials", R"(["red"])"), "item 0: expected an object, found a string");
     auto& light = lamp.add<Light>();
-    EXPECT_EQ(readField(light, "Light", "kind", R"("Spot")"), R"(expected one of Directional, Point, found "Spot")");
+    EXPECT_EQ(readField(light, "Light", "kind", R"("Laser")"),
+              R"(expected one of Directional, Point, Spot, Ambient, found "Laser")");
 }

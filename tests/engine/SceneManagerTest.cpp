@@ -32,11 +32,24 @@ struct LoadProbe : Behaviour {
     }
 };
 
+// A class with rules: it serves the tag "Lamp", needs its switch, offers SwitchOff.
+struct RuledLamp : Behaviour {
+    Ref<SceneObject> lightSwitch;
+    EQ_FIELDS(RuledLamp, lightSwitch)
+    static void describeRules(Rules<RuledLamp>& rules) {
+        rules.servesTag("Lamp");
+        rules.required("lightSwitch", &RuledLamp::lightSwitch, "point it at the lamp's switch");
+    }
+    void SwitchOff() {}
+    EQ_OPERATIONS(RuledLamp, SwitchOff)
+};
+
 class SceneManagerTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         static bool registered = [] {
             ClassRegistry::instance().addComponent<LoadProbe>();
+            ClassRegistry::instance().addComponent<RuledLamp>();
             return true;
         }();
         (void)registered;
@@ -119,8 +132,8 @@ TEST_F(SceneManagerTest, ScenesThatCannotLoadChangeNothing) {
     };
     const Case cases[] = {
         {[](SceneManager& s) { return s.loadAsync("Nope"); }, R"(No scene named "Nope" in the build list)"},
-        {[](SceneManager& s) { return s.loadAsync(7); }, "No scene at build index 7 (the build list has 4)"},
-        {[](SceneManager& s) { return s.loadAsync(-1); }, "No scene at build index -1 (the build list has 4)"},
+        {[](SceneManager& s) { return s.loadAsync(7); }, "No scene at build index 7 (the build list has 5)"},
+        {[](SceneManager& s) { return s.loadAsync(-1); }, "No scene at build index -1 (the build list has 5)"},
         {[](SceneManager& s) { return s.loadAsync("Broken"); },
          "scene-loading/scenes/Broken.json: syntax error at line 1"},
         {[](SceneManager& s) { return s.loadAsync("Overflow"); },
@@ -141,4 +154,22 @@ TEST_F(SceneManagerTest, ScenesThatCannotLoadChangeNothing) {
     log::clearCaptured();
     world.scenes().load("Nope");
     EXPECT_TRUE(log::contains(R"(No scene named "Nope" in the build list)", LogLevel::Error));
+}
+
+// A load holds the objects to their classes' rules with the messages eq_validate
+// prints, and uses the scene as it is.
+TEST_F(SceneManagerTest, ALoadReportsEveryBrokenRuleAndGoesOn) {
+    log::clearCaptured();
+    world.scenes().load("Rules");
+    world.step(Time::kFixedStep);
+    ASSERT_EQ(world.scenes().activeSceneName(), "Rules");
+    const std::string file = "scene-loading/scenes/Rules.json: ";
+    for (const std::string& message : {
+             file + "/Bare: lacks a RuledLamp; it is tagged \"Lamp\": add the component or change the tag",
+             file + "/Lamp: lacks RuledLamp.lightSwitch; point it at the lamp's switch",
+             file + "/Button: Button.onClick: no behaviour on \"/Lamp\" declares an operation \"SwitchOf\" (did you "
+                    "mean \"SwitchOff\"?); it offers SwitchOff",
+         })
+        EXPECT_TRUE(log::contains(message, LogLevel::Error)) << message;
+    EXPECT_NE(world.findByPath("/Lamp"), nullptr);
 }

@@ -26,6 +26,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Operations.h"
 #include "engine/Routine.h"
 
 namespace eng {
@@ -73,11 +74,11 @@ public:
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
-    // Operations that interface widgets call by name (a button's or slider's
-    // binding in a scene file). A class that offers some overrides this: it runs
-    // the named operation and returns true, and passes names it does not know to
-    // its base class. value is the slider's new value, 0 from a button.
-    virtual bool invoke(std::string_view /*operation*/, float /*value*/) { return false; }
+    // The operations interface widgets may call by name; a class declares them
+    // with EQ_OPERATIONS (see Operations.h). None by default.
+    virtual const OperationTable* operations() const { return nullptr; }
+    // Runs a declared operation; false when the class declares none of that name.
+    bool invoke(std::string_view operation, float value);
 
 private:
     friend class World;

@@ -10,6 +10,9 @@ class Button : public Selectable {
 public:
     OperationBinding onClick;  // what a press calls; default nothing
     EQ_FIELDS_EXTENDING(Button, Selectable, onClick)
+    static void describeRules(Rules<Button>& rules) {
+        rules.check([](const Button& self, const RuleScene&, RuleProblems& out) { self.onClick.check(self, "Button.onClick", out); });
+    }
 
     // Runs the bound operation now; the error text, empty on success.
     std::string click();

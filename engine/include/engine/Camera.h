@@ -4,6 +4,8 @@
 //
 // Screen points are in pixels from the bottom-left corner of the screen the
 // input reports; their z is the depth in front of the camera in world units.
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Math.h"
@@ -15,7 +17,10 @@ class Camera : public Component {
 public:
     bool enabled = true;         // a disabled camera shows nothing and is never the main camera; default on
     float orthographicSize = 5;  // half the view's height in world units; default 5
-    EQ_FIELDS(Camera, enabled, orthographicSize)
+    // Draws into this render texture instead of the screen (a monitor showing
+    // another room); such a camera is never the main camera. Default none.
+    std::string targetTexture;
+    EQ_FIELDS(Camera, enabled, orthographicSize, targetTexture)
 
     // The ray from the screen point at depth 0 straight along the view.
     Ray screenPointToRay(Vec2 pixel) const;

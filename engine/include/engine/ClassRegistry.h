@@ -6,11 +6,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
 #include "engine/ClassValues.h"
 #include "engine/Fields.h"
+#include "engine/SceneRules.h"
 
 namespace eng {
 
@@ -23,8 +25,15 @@ struct ClassInfo {
     // Components: makes one and gives the address its fields are read through.
     std::function<std::unique_ptr<Component>()> createComponent;
     std::function<void*(Component*)> fieldsOf;
+    // Whether a component is of the class or a class derived from it.
+    std::function<bool(const Component&)> isA;
     // Records: makes one, owned through the deleter.
     std::function<std::shared_ptr<void>()> createRecord;
+    // What a component of the class requires of its scene (see SceneRules.h).
+    ClassRules rules;
+    // Records whose class checks more than each field's type (a clip needs
+    // frames or shapes): reports each fault as "field: what is wrong".
+    std::function<void(const void*, const std::function<void(const std::string&)>&)> checkRecord;
 
     const FieldInfo* field(std::string_view fieldName) const;
     bool isRecord() const { return static_cast<bool>(createRecord); }
@@ -44,8 +53,15 @@ public:
         T::describeFields(list);
         info.createComponent = [] { return std::unique_ptr<Component>(new T()); };
         info.fieldsOf = [](Component* c) -> void* { return static_cast<T*>(c); };
-        if constexpr (requires { T::describeClassValues(ClassValues::instance()); })
-            T::describeClassValues(ClassValues::instance());
+        info.isA = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+        if constexpr (requires(Rules<T>& r) { T::describeRules(r); }) {
+            Rules<T> rules(info.name, info.rules);
+            T::describeRules(rules);
+        }
+        // A subclass (a variant, a test's stand-in) shares its base's values.
+        if constexpr (requires { typename T::ClassValuesOwner; }) {
+            if constexpr (std::is_same_v<typename T::ClassValuesOwner, T>) T::describeClassValues(ClassValues::instance());
+        }
         add(std::move(info));
     }
 
@@ -57,12 +73,18 @@ public:
         FieldList<R> list(info.fields);
         R::describeFields(list);
         info.createRecord = [] { return std::shared_ptr<void>(std::make_shared<R>()); };
+        if constexpr (requires(const R& r) { r.check([](const std::string&) {}); })
+            info.checkRecord = [](const void* r, const std::function<void(const std::string&)>& fault) {
+                static_cast<const R*>(r)->check(fault);
+            };
         add(std::move(info));
     }
 
     const ClassInfo* find(std::string_view name) const;
     const ClassInfo* find(std::type_index type) const;
     std::vector<std::string> names() const;
+    // The classes that serve a tag: an object with that tag needs one of them.
+    std::vector<const ClassInfo*> servingTag(std::string_view tag) const;
 
 private:
     ClassRegistry();

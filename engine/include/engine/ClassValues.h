@@ -9,6 +9,9 @@
 //
 // and registering the class (ClassRegistry::addComponent) registers its values.
 // An element of a class-wide std::array is addressed by its index: "ShipAudio.i[1]".
+// A name registered twice stops the run, as a class registered twice does.
+// Registration keeps each value as it was then, so resetAll() can put every
+// value back (tests start each case from it).
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -70,9 +73,9 @@ public:
 
     template <typename T>
     void add(std::string name, T* value) {
-        entries_[std::move(name)] = {
-            [value] { return detail::valueText(*value); },
-            [value](std::string_view text) { return detail::parseValue(text, *value); }};
+        insert(std::move(name), {[value] { return detail::valueText(*value); },
+                                 [value](std::string_view text) { return detail::parseValue(text, *value); },
+                                 [value, initial = *value] { *value = initial; }});
     }
 
     // A class-wide array: the whole as read-only text under its own name, and
@@ -84,8 +87,9 @@ public:
             element.append("[").append(std::to_string(k)).append("]");
             add(std::move(element), &(*value)[k]);
         }
-        entries_[std::move(name)] = {[value] { return detail::valueText(*value); },
-                                     [](std::string_view) { return false; }};
+        // The elements reset themselves.
+        insert(std::move(name), {[value] { return detail::valueText(*value); }, [](std::string_view) { return false; },
+                                 [] {}});
     }
 
     // The value as text, or nothing for an unknown name.
@@ -93,12 +97,16 @@ public:
     // False for an unknown name or text that is not a value of its type.
     bool write(std::string_view name, std::string_view text) const;
     std::vector<std::string> names() const;
+    // Every value back to what it was when it was registered.
+    void resetAll() const;
 
 private:
     struct Entry {
         std::function<std::string()> read;
         std::function<bool(std::string_view)> write;
+        std::function<void()> reset;
     };
+    void insert(std::string name, Entry entry);
     std::map<std::string, Entry, std::less<>> entries_;
 };
 
@@ -106,6 +114,7 @@ private:
 
 #define EQ_CLASS_VALUE_ENTRY_(v) values.add(prefix_ + #v, &Self_::v);
 #define EQ_CLASS_VALUES(Class, ...)                               \
+    using ClassValuesOwner = Class;                               \
     static void describeClassValues(::eng::ClassValues& values) { \
         using Self_ = Class;                                      \
         const std::string prefix_ = #Class ".";                   \

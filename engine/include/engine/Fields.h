@@ -2,12 +2,11 @@
 // Fields that scene files may set, declared once in each class beside the
 // members themselves:
 //
-//     class Door : public eng::Behaviour {
+//     class SolutionItem : public eng::Behaviour {
 //     public:
-//         std::string roomChangeName;
-//         float delay = 0.7f;                  // defaults live here only
-//         eng::Ref<eng::SceneObject> target;
-//         EQ_FIELDS(Door, roomChangeName, delay, target)
+//         Item* item = nullptr;                // defaults live here only
+//         eng::Ref<eng::SceneObject> object1;
+//         EQ_FIELDS(SolutionItem, item, object1)
 //     };
 //
 // A class that extends another class with fields lists the base as well:

@@ -50,6 +50,7 @@ inline Vec3 normalized(Vec3 a) {
 }
 inline Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 inline float lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline Vec2 lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
 
 struct Quat {
     float x = 0, y = 0, z = 0, w = 1;

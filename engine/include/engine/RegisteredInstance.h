@@ -10,7 +10,8 @@
 //     };
 //
 // - claim() at set-up: when the reference still names a live object, the
-//   newcomer logs the class's warning and stays unregistered (and alive);
+//   newcomer logs the class's warning (none when it is empty) and stays
+//   unregistered (and alive);
 //   otherwise the newcomer becomes the instance. takeOver() instead replaces
 //   the instance silently, for classes whose latest instance wins.
 // - An instance that has been destroyed (its scene unloaded) reads as empty, so
@@ -33,7 +34,7 @@ public:
 
     bool claim(T& candidate) {
         if (T* current = ref_.get(); current && current != &candidate) {
-            log::warning(duplicateWarning_);
+            if (*duplicateWarning_) log::warning(duplicateWarning_);
             return false;
         }
         ref_ = Ref<T>(&candidate);

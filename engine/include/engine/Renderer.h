@@ -1,6 +1,14 @@
 #pragma once
-// What a drawn object looks like: a primitive shape with its materials and an
-// optional text label (digits on keypads, notes on paper).
+// What a drawn object looks like: a shape with its materials, and optionally a
+// picture or a render texture on its front and a text label.
+//
+// Parts: a renderer draws each part of its shape with its own material (the
+// material of that index; a part with no material of its own takes the first):
+//   Box, RoundedBox          0 every side but the front, 1 the front (a screen in its frame)
+//   Cylinder, Cone, Lathe    0 the side, 1 the caps (a lathe ending on its axis has none)
+//   Extrude                  0 the outline's faces, 1 its edge
+//   Quad, Plane              one column each, left to right (a display of four symbols)
+//   Sphere, Torus, Capsule   one part
 #include <array>
 #include <string>
 #include <vector>
@@ -11,17 +19,31 @@
 
 namespace eng {
 
-enum class PrimitiveShape { Box, Sphere, Cylinder, Plane, Quad };
+enum class PrimitiveShape { Box, Sphere, Cylinder, Plane, Quad, Cone, RoundedBox, Torus, Capsule, Lathe, Extrude };
 
 template <>
 struct EnumNames<PrimitiveShape> {
-    static constexpr std::array<const char*, 5> names{"Box", "Sphere", "Cylinder", "Plane", "Quad"};
+    static constexpr std::array<const char*, 11> names{"Box",  "Sphere",     "Cylinder", "Plane",   "Quad",   "Cone",
+                                                       "RoundedBox", "Torus", "Capsule", "Lathe", "Extrude"};
+};
+
+// A surface drawn without image files, worked out per pixel in the material's
+// colours: color is the main one, patternColor the second (grain, grout, stripes).
+enum class SurfacePattern { Plain, Wood, Tiles, Carpet, Stripes, BrushedMetal, Glass };
+
+template <>
+struct EnumNames<SurfacePattern> {
+    static constexpr std::array<const char*, 7> names{"Plain",   "Wood",         "Tiles", "Carpet",
+                                                      "Stripes", "BrushedMetal", "Glass"};
 };
 
 struct Material {
     Color color;                   // main colour, alpha for see-through; default white
-    Color emission{0, 0, 0, 1};    // colour the surface gives off by itself; default black
-    EQ_FIELDS(Material, color, emission)
+    Color emission{0, 0, 0, 1};    // colour the surface gives off by itself, lit or not; default black
+    SurfacePattern pattern = SurfacePattern::Plain;  // default Plain
+    Color patternColor{0.5f, 0.5f, 0.5f, 1};        // the pattern's second colour; default mid grey
+    float patternScale = 1;        // the pattern's repeat in world units (a plank's width, a tile's side); default 1
+    EQ_FIELDS(Material, color, emission, pattern, patternColor, patternScale)
     friend bool operator==(const Material&, const Material&) = default;
 };
 
@@ -34,7 +56,24 @@ public:
     std::string label;                       // text drawn on the shape's front; default none
     Color labelColor{0, 0, 0, 1};            // default black
     float labelSize = 0.5f;                  // height of a line of label text in local units; default 0.5
-    EQ_FIELDS(Renderer, enabled, shape, size, materials, label, labelColor, labelSize)
+    // A picture of pictures.json shown over the front: where it is clear the
+    // front's material shows, and the material's emission glows in the
+    // picture's colours (a lit screen); default none.
+    std::string picture;
+    // A render texture (a camera's targetTexture, a video player's) shown over
+    // the front, as picture does; default none. Wins over picture.
+    std::string renderTexture;
+    // Lathe: (radius, height) points from the bottom up, turned about y.
+    // Extrude: (x, y) corners of a simple outline, pulled along z from -0.5 to
+    // 0.5. In local units before size scales them; default none.
+    std::vector<Vec2> profile;
+    float rounding = 0.05f;                  // RoundedBox: edge radius; Torus: tube radius; local units; default 0.05
+    bool contactShadow = false;              // a soft dark footprint on whatever it stands on; default off
+    // Walls and floors: how far from the shape's bottom edge (a plane's rim)
+    // the surface darkens, where walls meet the floor; 0 none (default).
+    float cornerShade = 0;
+    EQ_FIELDS(Renderer, enabled, shape, size, materials, label, labelColor, labelSize, picture, renderTexture,
+              profile, rounding, contactShadow, cornerShade)
 
 protected:
     void attached() override;

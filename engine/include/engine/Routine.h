@@ -3,9 +3,9 @@
 // and carry on where they stopped, so a sequence reads as its numbered steps.
 //
 //     eng::Routine Door::Open() {
-//         playerClickOn = false;            // 1. hold input
-//         co_await eng::Wait(0.7f);          // 2. let the handle turn
-//         co_await eng::NextFrame();         // 3. one frame later...
+//         playerClickOn = false;            // hold input
+//         co_await eng::Wait(0.7f);          // let the handle turn
+//         co_await eng::NextFrame();         // one frame later...
 //         co_await eng::Until([&] { return done; });
 //         co_await Other();                  // a routine can wait for another
 //     }

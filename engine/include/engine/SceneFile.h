@@ -9,7 +9,7 @@
 //           "children": [
 //             { "prefab": "Locker", "name": "Locker2", "position": [1, 0, 0],
 //               "overrides": { "Door": { "active": false,
-//                                        "fields": { "Door": { "target": "../../Hall" } } } } } ] } ] }
+//                                        "fields": { "FocusObject": { "pos": "cameras/Locker" } } } } } ] } ] }
 //
 // Loading goes in three stages, so a background load can spread them over
 // frames: read() parses the file, expandNext() expands the templates of one
@@ -17,9 +17,11 @@
 // world's load batch around it) and resolves references once they all exist.
 //
 // Every problem is reported with the file, the object path and the field,
-// "content/scenes/House.json: /Kitchen/Drawer: Door.roomChangeName: expected a
-// string, found an integer", and the load goes on without the bad value, the
-// unknown component or the object that could not be read.
+// "content/scenes/House.json: /Kitchen/Drawer: FocusObject.pos: expected the id
+// of a CameraPositions record, found an integer", and the load goes on without the bad value, the
+// unknown component or the object that could not be read. Once built, the
+// objects are held to their classes' rules (SceneRules.h): a tag without its
+// class, a required field left unset, a name no table knows.
 #include <map>
 #include <memory>
 #include <string>
@@ -98,6 +100,8 @@ private:
     void createComponent(SceneObject& object, const ComponentNode& component);
     SceneObject* resolve(SceneObject* holder, std::string_view path) const;
     void buildDormant(World& world, const Inspector& inspect);
+    // Reports every rule of a class the built objects break (see SceneRules.h).
+    void checkRules();
 
     RecordStore& records_;
     ContentReport report_;

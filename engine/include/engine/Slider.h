@@ -14,6 +14,9 @@ public:
     float maxValue = 1;                // the value at the right end; default 1
     OperationBinding onValueChanged;   // called with the new value after each change; default nothing
     EQ_FIELDS_EXTENDING(Slider, Selectable, value, minValue, maxValue, onValueChanged)
+    static void describeRules(Rules<Slider>& rules) {
+        rules.check([](const Slider& self, const RuleScene&, RuleProblems& out) { self.onValueChanged.check(self, "Slider.onValueChanged", out); });
+    }
 
     // Sets the value, kept within the range; a change calls onValueChanged.
     void setValue(float newValue);

@@ -1,86 +1,205 @@
 #include "engine/render/FrameRenderer.h"
 
+#include <GLES2/gl2ext.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <sstream>
 
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Light.h"
 #include "engine/Log.h"
+#include "engine/ParticleEmitter.h"
 #include "engine/Rendering.h"
 #include "engine/SceneObject.h"
+#include "engine/VideoPlayer.h"
 #include "engine/World.h"
 #include "engine/render/CameraView.h"
-#include "engine/render/PrimitiveMesh.h"
 
 namespace eng::render {
 namespace {
 
 // Attribute locations, as the programs bind them.
-constexpr GLuint kPosition = 0, kNormal = 1, kUv = 2;  // lit and object-number programs
-constexpr GLuint kUiColor = 2;                         // interface: position, uv, colour
+constexpr GLuint kPosition = 0, kNormal = 1, kUv = 2;  // surface and object-number programs
+constexpr GLuint kUiColor = 2;                         // interface and dots: position, uv, colour
 
 constexpr GLint kMeshStride = sizeof(MeshVertex);
+constexpr GLint kPictureUnit = 1;  // the atlas keeps unit 0
 
-// Lighting is worked out at the vertices (flat faces are divided into a grid
-// for it, see PrimitiveMesh): far cheaper per pixel than lighting each pixel,
-// which matters on phones and in software GL.
-const char* kLitVertex = R"(#version 100
+// The light loop, shared by both ways of lighting: in the vertex shader for
+// the lowest quality, in the fragment shader above it. Uniform arrays are
+// indexed by the loop counter only, as GLSL ES 1.00 fragment shaders require.
+const char* kLighting = R"(
 const int kMaxLights = 8;
+uniform int uLightCount;
+uniform vec4 uLightPlace[kMaxLights];  // w 0: a direction towards the light; 1: a point's position; 2: a spot's
+uniform vec3 uLightColor[kMaxLights];
+uniform vec4 uLightCone[kMaxLights];   // spots: the axis they shine along, w the cosine of half the cone
+uniform vec2 uLightReach[kMaxLights];  // x the range; y the cosine inside which a spot is at full strength
+uniform vec3 uSky;
+uniform vec3 uGround;
+// Light reaching p on a surface facing n; with HIGHLIGHTS, shine gets the
+// highlights seen from v.
+vec3 lightAt(vec3 p, vec3 n, vec3 v, out vec3 shine) {
+    vec3 light = mix(uGround, uSky, 0.5 + 0.5 * n.y);
+    shine = vec3(0.0);
+    for (int i = 0; i < kMaxLights; ++i) {
+        if (i >= uLightCount) break;
+        vec3 towards = uLightPlace[i].xyz;
+        float reach = 1.0;
+        if (uLightPlace[i].w > 0.5) {
+            vec3 d = uLightPlace[i].xyz - p;
+            float distance = length(d);
+            towards = d / max(distance, 0.0001);
+            // Bright near, a long gentle tail, exactly nothing at the range.
+            float x = min(distance / uLightReach[i].x, 1.0);
+            float f = 1.0 - x * x;
+            reach = f * f / (1.0 + 4.0 * x * x);
+            if (uLightPlace[i].w > 1.5)
+                reach *= smoothstep(uLightCone[i].w, uLightReach[i].y, dot(-towards, uLightCone[i].xyz));
+        }
+        float facing = max(dot(n, towards), 0.0);
+        light += uLightColor[i] * reach * facing;
+#ifdef HIGHLIGHTS
+        if (facing > 0.0) shine += uLightColor[i] * reach * pow(max(dot(n, normalize(towards + v)), 0.0), 40.0);
+#endif
+    }
+    return light;
+}
+)";
+
+const char* kSurfaceVertex = R"(
 attribute vec3 aPosition;
 attribute vec3 aNormal;
 attribute vec2 aUv;
 uniform mat4 uViewProjection;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
-uniform vec4 uColor;
-uniform vec3 uEmission;
-uniform float uAmbient;
-uniform int uLightCount;
-uniform vec4 uLightPlace[kMaxLights];  // w 0: a direction towards the light; w 1: a position
-uniform vec3 uLightColor[kMaxLights];
-uniform float uLightRange[kMaxLights];
-varying vec4 vColor;
+uniform vec3 uSurfaceScale;
+varying vec3 vWorld;
+varying vec3 vNormal;
 varying vec2 vUv;
+varying vec3 vSurface;  // the shape's own axes in world units: where patterns and corners are measured
+varying vec3 vFace;
+#ifdef VERTEX_LIGHT
+varying vec3 vLight;
+#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
-    vec3 n = normalize(uNormalMatrix * aNormal);
-    vec3 light = vec3(uAmbient);
-    for (int i = 0; i < kMaxLights; ++i) {
-        if (i >= uLightCount) break;
-        vec3 towards = uLightPlace[i].xyz;
-        float reach = 1.0;
-        if (uLightPlace[i].w > 0.5) {
-            vec3 d = uLightPlace[i].xyz - world.xyz;
-            float distance = length(d);
-            towards = d / max(distance, 0.0001);
-            float f = clamp(1.0 - distance / uLightRange[i], 0.0, 1.0);
-            reach = f * f;
-        }
-        light += uLightColor[i] * reach * (0.5 + 0.5 * dot(n, towards));
-    }
-    vColor = vec4(min(uColor.rgb * light + uEmission, vec3(1.0)), uColor.a);
+    vWorld = world.xyz;
+    vNormal = normalize(uNormalMatrix * aNormal);
     vUv = aUv;
+    vSurface = aPosition * uSurfaceScale;
+    vFace = aNormal;
+#ifdef VERTEX_LIGHT
+    vec3 unused;
+    vLight = lightAt(vWorld, vNormal, vec3(0.0), unused);
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 
-// Labels (TEXTURED) take their coverage from the atlas; shapes neither sample
-// nor discard, so the depth test can reject hidden pixels early.
-const char* kLitFragment = R"(
-precision mediump float;
-uniform sampler2D uAtlas;
-varying vec4 vColor;
+// Patterns are worked out per pixel from the surface's position, so no image
+// file is needed and they stay sharp at any size. Each pattern is a program of
+// its own (PATTERN): software GL runs every branch of an if for every pixel.
+const char* kSurfaceFragment = R"(
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform float uPatternScale;
+uniform vec3 uPatternColor;
+uniform vec4 uCorner;        // x how far the darkening reaches (0 none); y 0 walls, 1 a plane's rim; zw half extents
+uniform vec3 uToCamera;
+uniform sampler2D uPicture;
+varying vec3 vWorld;
+varying vec3 vNormal;
 varying vec2 vUv;
-void main() {
-#ifdef TEXTURED
-    float coverage = texture2D(uAtlas, vUv).a;
-    if (coverage < 0.01) discard;
-    gl_FragColor = vec4(vColor.rgb, vColor.a * coverage);
+varying vec3 vSurface;
+varying vec3 vFace;
+#ifdef VERTEX_LIGHT
+varying vec3 vLight;
+#endif
+float hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
+vec3 patterned(vec3 base) {
+#if PATTERN == 0 || PATTERN == 6
+    return base;
 #else
-    gl_FragColor = vColor;
+    vec3 f = abs(vFace);
+    vec2 p = (f.y > 0.5 ? vSurface.xz : f.x > 0.5 ? vSurface.zy : vSurface.xy) / uPatternScale;
+#if PATTERN == 1
+    // Wood: planks along x as wide as the scale, grain, dark joints.
+    float plank = floor(p.y);
+    float along = p.x + hash(vec2(plank, 3.0)) * 7.0;
+    float across = fract(p.y);
+    float grain = 0.5 + 0.5 * sin(across * 18.0 + sin(along * 1.3) * 2.5 + along * 0.4);
+    vec3 c = mix(base, uPatternColor, grain * grain * 0.6) * (0.88 + 0.24 * hash(vec2(plank, 7.0)));
+    return c * mix(0.45, 1.0, smoothstep(0.0, 0.04, min(across, 1.0 - across)));
+#elif PATTERN == 2
+    // Tiles: squares of the scale in grout of the second colour.
+    vec2 t = fract(p);
+    float edge = min(min(t.x, 1.0 - t.x), min(t.y, 1.0 - t.y));
+    return mix(base * (0.93 + 0.07 * hash(floor(p))), uPatternColor, 1.0 - smoothstep(0.015, 0.035, edge));
+#elif PATTERN == 3
+    // Carpet: a fine fleck over a gentle unevenness.
+    return mix(base, uPatternColor, hash(floor(p * 48.0)) * 0.4) * (0.94 + 0.06 * hash(floor(p * 6.0)));
+#elif PATTERN == 4
+    // Stripes: upright bands, each colour half the scale.
+    float s = fract(p.x);
+    return mix(base, uPatternColor, smoothstep(0.47, 0.5, s) - smoothstep(0.97, 1.0, s));
+#else
+    // Brushed metal: fine streaks along x.
+    return mix(base, uPatternColor, hash(vec2(floor(p.y * 160.0), floor(p.x * 3.0))) * 0.35);
+#endif
 #endif
 }
+void main() {
+#ifdef LABEL
+    float coverage = texture2D(uPicture, vUv).a;
+    if (coverage < 0.01) discard;
+    vec3 base = uColor.rgb;
+    float alpha = uColor.a * coverage;
+    vec3 glow = uEmission;
+#else
+    vec3 base = patterned(uColor.rgb);
+    float alpha = uColor.a;
+    vec3 glow = uEmission;
+#ifdef PICTURE
+    // Over the front: where the picture is clear the material shows, and
+    // emission glows in the picture's colours (a lit screen).
+    vec4 picture = texture2D(uPicture, vUv);
+    base = mix(base, picture.rgb, picture.a);
+    glow *= mix(vec3(1.0), picture.rgb, picture.a);
+#endif
+#endif
+    vec3 n = normalize(vNormal);
+    vec3 shine = vec3(0.0);
+#ifdef VERTEX_LIGHT
+    vec3 light = vLight;
+#else
+    vec3 light = lightAt(vWorld, n, uToCamera, shine);
+#endif
+    float shade = 1.0;
+    if (uCorner.x > 0.0) {
+        float edge = uCorner.y < 0.5 ? vSurface.y + uCorner.z
+                                     : min(uCorner.z - abs(vSurface.x), uCorner.w - abs(vSurface.z));
+        shade = mix(0.45, 1.0, smoothstep(0.0, uCorner.x, edge));
+    }
+    vec3 colour = base * light * shade + glow + shine * 0.6;
+#if PATTERN == 6
+    // Glass: edges seen at a slant catch more light.
+    alpha = min(1.0, alpha + 0.35 * pow(1.0 - abs(dot(n, uToCamera)), 3.0));
+#endif
+    gl_FragColor = vec4(min(colour, vec3(1.0)), alpha);
+}
+)";
+
+const char* kPrecision = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
 )";
 
 const char* kIdFragment = R"(#version 100
@@ -111,6 +230,33 @@ varying vec4 vColor;
 void main() { gl_FragColor = vec4(vColor.rgb, vColor.a * texture2D(uAtlas, vUv).a); }
 )";
 
+// Soft round dots in the world: contact shadows and particles. uv runs -1 to
+// 1 across a dot; it fades to nothing at the rim.
+const char* kDotVertex = R"(#version 100
+attribute vec3 aPosition;
+attribute vec2 aUv;
+attribute vec4 aColor;
+uniform mat4 uViewProjection;
+varying vec2 vUv;
+varying vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kDotFragment = R"(#version 100
+precision mediump float;
+varying vec2 vUv;
+varying vec4 vColor;
+void main() {
+    gl_FragColor = vec4(vColor.rgb, vColor.a * clamp(1.0 - dot(vUv, vUv), 0.0, 1.0));
+}
+)";
+
+constexpr int kDotFloats = 9;  // position, uv, colour
+
 Vec2 screenOf(World& world) {
     const Input& in = world.input();
     return {static_cast<float>(std::max(1, in.screenWidth())), static_cast<float>(std::max(1, in.screenHeight()))};
@@ -118,28 +264,75 @@ Vec2 screenOf(World& world) {
 
 bool isOn(const Component& c) { return c.object().activeInHierarchy() && !c.destroyPending() && !c.object().destroyPending(); }
 
+// Which part carries a renderer's picture or render texture: the front.
+bool showsPicture(PrimitiveShape shape, std::size_t part) {
+    switch (shape) {
+        case PrimitiveShape::Box:
+        case PrimitiveShape::RoundedBox: return part == 1;
+        default: return part == 0 || shape == PrimitiveShape::Quad || shape == PrimitiveShape::Plane;
+    }
+}
+
+// The extent of the shape in its object's axes, in world units.
+Vec3 extentOf(const Renderer& r, Vec3 scale) {
+    Vec3 size = r.size;
+    if (r.shape == PrimitiveShape::Torus) size.y = 2 * r.rounding;
+    return scaled(scale, size);
+}
+
+// Puts the framebuffer and viewport back as they were, after a texture is
+// drawn into in the middle of a pass.
+class KeepTarget {
+public:
+    KeepTarget() {
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer_);
+        glGetIntegerv(GL_VIEWPORT, viewport_.data());
+    }
+    KeepTarget(const KeepTarget&) = delete;
+    KeepTarget& operator=(const KeepTarget&) = delete;
+    ~KeepTarget() {
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer_));
+        glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
+    }
+
+private:
+    GLint framebuffer_ = 0;
+    std::array<GLint, 4> viewport_{};
+};
+
+void addDot(std::vector<float>& out, Vec3 centre, Vec3 xHalf, Vec3 yHalf, Color c) {
+    const float corners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+    for (const auto& k : corners) {
+        const Vec3 p = centre + xHalf * k[0] + yHalf * k[1];
+        out.insert(out.end(), {p.x, p.y, p.z, k[0], k[1], c.r, c.g, c.b, c.a});
+    }
+}
+
 }  // namespace
 
 FrameRenderer::FrameRenderer() = default;
 
 FrameRenderer::~FrameRenderer() {
-    for (Mesh& m : meshes_) {
-        if (m.vertices) glDeleteBuffers(1, &m.vertices);
-        if (m.indices) glDeleteBuffers(1, &m.indices);
+    for (auto& [key, m] : meshes_) {
+        glDeleteBuffers(1, &m.vertices);
+        glDeleteBuffers(1, &m.indices);
     }
-    if (labelBuffer_) glDeleteBuffers(1, &labelBuffer_);
-    if (uiBuffer_) glDeleteBuffers(1, &uiBuffer_);
+    for (GLuint b : {labelBuffer_, uiBuffer_, dotBuffer_})
+        if (b) glDeleteBuffers(1, &b);
     if (atlas_) glDeleteTextures(1, &atlas_);
 }
 
 bool FrameRenderer::start(const std::filesystem::path& content) {
     std::string why;
-    const std::string shapes = std::string("#version 100\n") + kLitFragment;
-    const std::string labels = std::string("#version 100\n#define TEXTURED\n") + kLitFragment;
-    if (!lit_.build(kLitVertex, shapes.c_str(), {"aPosition", "aNormal", "aUv"}, why) ||
-        !labels_.build(kLitVertex, labels.c_str(), {"aPosition", "aNormal", "aUv"}, why) ||
-        !ids_.build(kLitVertex, kIdFragment, {"aPosition", "aNormal", "aUv"}, why) ||
-        !ui_.build(kUiVertex, kUiFragment, {"aPosition", "aUv", "aColor"}, why)) {
+    // The plain programs of both ways of lighting, to know at once that they
+    // build; the others are built when first drawn with.
+    bool built = true;
+    for (const Lighting l : {Lighting::PerVertex, Lighting::PerPixel})
+        built = built && surfaceProgram(l, SurfacePattern::Plain, Variant::Plain, &why);
+    const std::string idVertex = std::string("#version 100\n") + kSurfaceVertex;
+    if (!built || !ids_.build(idVertex.c_str(), kIdFragment, {"aPosition", "aNormal", "aUv"}, why) ||
+        !ui_.build(kUiVertex, kUiFragment, {"aPosition", "aUv", "aColor"}, why) ||
+        !dots_.build(kDotVertex, kDotFragment, {"aPosition", "aUv", "aColor"}, why)) {
         log::error("The renderer's GL programs do not build: " + why);
         return false;
     }
@@ -163,71 +356,306 @@ bool FrameRenderer::start(const std::filesystem::path& content) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
-    const Vec2 plain = font_.whiteUv();
-    for (std::size_t s = 0; s < meshes_.size(); ++s) {
-        const bool fine = s >= kShapes;
-        const auto shape = static_cast<PrimitiveShape>(fine ? fineShape(s) : s);
-        PrimitiveMesh mesh = PrimitiveMesh::build(shape, fine ? kFineCells : 1);
-        for (MeshVertex& v : mesh.vertices) v.uv = plain;
-        Mesh& m = meshes_[s];
-        glGenBuffers(1, &m.vertices);
-        glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
-                     mesh.vertices.data(), GL_STATIC_DRAW);
-        glGenBuffers(1, &m.indices);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint16_t)),
-                     mesh.indices.data(), GL_STATIC_DRAW);
-        m.count = static_cast<GLsizei>(mesh.indices.size());
-    }
     glGenBuffers(1, &labelBuffer_);
     glGenBuffers(1, &uiBuffer_);
+    glGenBuffers(1, &dotBuffer_);
+    // Multisampling comes with the window; only this extension lets a frame
+    // turn it off for the lower quality levels.
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    multisampleSwitch_ = extensions && std::strstr(extensions, "GL_EXT_multisample_compatibility");
     ready_ = true;
     return true;
 }
 
-std::vector<FrameRenderer::Drawable> FrameRenderer::collect(World& world, const CameraView& view,
-                                                            float& farDepth) const {
+const GlProgram* FrameRenderer::surfaceProgram(Lighting lighting, SurfacePattern pattern, Variant variant,
+                                              std::string* why) {
+    // Highlights only where there is something to shine.
+    if (lighting == Lighting::Highlights && pattern != SurfacePattern::BrushedMetal && pattern != SurfacePattern::Glass)
+        lighting = Lighting::PerPixel;
+    if (variant == Variant::Label) pattern = SurfacePattern::Plain;
+    const int key = static_cast<int>(lighting) * 100 + static_cast<int>(pattern) * 10 + static_cast<int>(variant);
+    auto& slot = surfacePrograms_[key];
+    if (slot) return slot.get();
+    std::ostringstream defines;
+    defines << "#version 100\n#define PATTERN " << static_cast<int>(pattern) << "\n";
+    if (lighting == Lighting::PerVertex) defines << "#define VERTEX_LIGHT\n";
+    if (lighting == Lighting::Highlights) defines << "#define HIGHLIGHTS\n";
+    if (variant == Variant::Picture) defines << "#define PICTURE\n";
+    if (variant == Variant::Label) defines << "#define LABEL\n";
+    const bool perPixel = lighting != Lighting::PerVertex;
+    const std::string vertex = defines.str() + (perPixel ? "" : kLighting) + kSurfaceVertex;
+    const std::string fragment = defines.str() + kPrecision + (perPixel ? kLighting : "") + kSurfaceFragment;
+    auto program = std::make_unique<GlProgram>();
+    std::string failed;
+    if (!program->build(vertex.c_str(), fragment.c_str(), {"aPosition", "aNormal", "aUv"}, failed)) {
+        if (why) *why = failed;
+        if (reported_.insert("program|" + std::to_string(key)).second)
+            log::error("The renderer's surface program " + std::to_string(key) + " does not build: " + failed);
+        surfacePrograms_.erase(key);
+        return nullptr;
+    }
+    glUseProgram(program->id());
+    glUniform1i(program->uniform("uPicture"), variant == Variant::Label ? 0 : kPictureUnit);
+    slot = std::move(program);
+    return slot.get();
+}
+
+const GlProgram& FrameRenderer::programFor(SurfacePattern pattern, bool pictured, bool label) {
+    const Lighting lighting = level_ >= kHighlightLevel ? Lighting::Highlights
+                              : level_ >= kPixelLightLevel ? Lighting::PerPixel : Lighting::PerVertex;
+    const Variant variant = label ? Variant::Label : pictured ? Variant::Picture : Variant::Plain;
+    // The lowest level paints surfaces plainly: their patterns cost every pixel.
+    if (lighting == Lighting::PerVertex && pattern != SurfacePattern::Glass) pattern = SurfacePattern::Plain;
+    if (const GlProgram* p = surfaceProgram(lighting, pattern, variant)) return *p;
+    // A variant the driver refuses is drawn in plain paint (start() built those).
+    return *surfaceProgram(lighting == Lighting::PerVertex ? Lighting::PerVertex : Lighting::PerPixel, SurfacePattern::Plain,
+                           Variant::Plain);
+}
+
+int FrameRenderer::cellsFor(const Renderer& r, Vec3 extent, bool perVertex) {
+    if (!perVertex || (r.shape != PrimitiveShape::Box && r.shape != PrimitiveShape::Plane && r.shape != PrimitiveShape::Quad))
+        return 1;
+    const float a = std::abs(extent.x), b = std::abs(extent.y), c = std::abs(extent.z);
+    // The second largest extent: a side at least that big on both of its axes.
+    const float side = std::max(std::min(a, b), std::min(std::max(a, b), c));
+    return side < kFineSide ? 1 : kFineCells;
+}
+
+const FrameRenderer::Mesh& FrameRenderer::meshFor(const Renderer& r, int cells) {
+    const ShapeRecipe recipe = ShapeRecipe::of(r);
+    const std::string key = PrimitiveMesh::key(recipe, cells);
+    auto it = meshes_.find(key);
+    if (it != meshes_.end()) return it->second;
+    const PrimitiveMesh built = PrimitiveMesh::build(recipe, cells);
+    Mesh& m = meshes_[key];
+    glGenBuffers(1, &m.vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(built.vertices.size() * sizeof(MeshVertex)),
+                 built.vertices.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &m.indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(built.indices.size() * sizeof(std::uint16_t)),
+                 built.indices.data(), GL_STATIC_DRAW);
+    m.parts = built.parts;
+    boundMesh_ = nullptr;
+    return m;
+}
+
+std::vector<FrameRenderer::Drawable> FrameRenderer::collect(World& world, const CameraView& view, float& farDepth,
+                                                            const std::string* skipTexture) {
     std::vector<Drawable> out;
     farDepth = 1;
+    const bool perVertex = level_ < kPixelLightLevel;
     for (const Renderer* r : world.rendering().renderers()) {
         if (!r->enabled || !isOn(*r)) continue;
+        // A texture is not drawn from while it is being drawn into.
+        if (skipTexture && r->renderTexture == *skipTexture) continue;
+        const std::size_t needs = r->shape == PrimitiveShape::Lathe ? 2 : r->shape == PrimitiveShape::Extrude ? 3 : 0;
+        if (r->profile.size() < needs && reported_.insert("profile|" + r->object().path()).second)
+            log::error("Renderer on " + r->object().path() + ": Renderer.profile: a " +
+                       EnumNames<PrimitiveShape>::names[static_cast<std::size_t>(r->shape)] + " needs at least " +
+                       std::to_string(needs) + " points; drawn as a plain " +
+                       (r->shape == PrimitiveShape::Lathe ? "cylinder" : "box"));
         const Transform& t = r->transform();
         const Vec3 scale = t.lossyScale();
-        const Vec3 extent = scaled(scale, r->size);
-        Drawable d{r, meshFor(r->shape, extent), Matrix4::placement(t.position(), t.rotation(), extent),
-                   Matrix4::placement(t.position(), t.rotation(), scale), view.depthOf(t.position()),
-                   !r->materials.empty() && r->materials[0].color.a < 1};
+        const Vec3 extent = extentOf(*r, scale);
+        const bool atSize = PrimitiveMesh::builtAtSize(r->shape);
+        const Mesh& mesh = meshFor(*r, cellsFor(*r, extent, perVertex));
+        const Matrix4 placement = Matrix4::placement(t.position(), t.rotation(), scale);
+        const Matrix4 model = atSize ? placement : Matrix4::placement(t.position(), t.rotation(), scaled(scale, r->size));
+        const float depth = view.depthOf(t.position());
+        const GLuint texture = textureOf(world, *r, extent);
         // Far enough for the whole shape: its centre's depth plus its half diagonal.
-        const float reach = extent.length() * 0.5f;
-        farDepth = std::max(farDepth, d.depth + reach + 1);
-        out.push_back(d);
+        farDepth = std::max(farDepth, depth + extent.length() * 0.5f + 1);
+        static const Material kPlain;
+        for (std::size_t p = 0; p < mesh.parts.size(); ++p) {
+            const Material* m = p < r->materials.size() ? &r->materials[p] : r->materials.empty() ? &kPlain : &r->materials[0];
+            const GLuint shown = showsPicture(r->shape, p) ? texture : 0u;
+            out.push_back({r, &mesh, p, m, &programFor(m->pattern, shown != 0, false), model, placement, extent,
+                           atSize ? scale : scaled(scale, r->size), depth, shown,
+                           m->color.a < 1 || m->pattern == SurfacePattern::Glass});
+        }
     }
     return out;
 }
 
-std::size_t FrameRenderer::fineShape(std::size_t mesh) {
-    constexpr PrimitiveShape kFlat[] = {PrimitiveShape::Box, PrimitiveShape::Plane, PrimitiveShape::Quad};
-    return static_cast<std::size_t>(kFlat[mesh - kShapes]);
+void FrameRenderer::paintInto(OffscreenTarget& target, const Picture& picture, Color clear) {
+    glViewport(0, 0, target.width(), target.height());
+    glClearColor(clear.r, clear.g, clear.b, clear.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    uiVertices_.clear();
+    painter_->paintPicture(picture, Rect{{0, 0}, {static_cast<float>(target.width()), static_cast<float>(target.height())}},
+                           Color{}, uiVertices_);
+    // Coverage builds up in alpha too, so a picture's clear parts stay clear.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, atlas_);
+    drawUiVertices({static_cast<float>(target.width()), static_cast<float>(target.height())});
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    ++stats_.texturePasses;
 }
 
-int FrameRenderer::meshFor(PrimitiveShape shape, Vec3 extent) {
-    float a = std::abs(extent.x), b = std::abs(extent.y), c = std::abs(extent.z);
-    // The second largest extent: a side at least that big on both of its axes.
-    const float side = std::max(std::min(a, b), std::min(std::max(a, b), c));
-    if (side < kFineSide) return static_cast<int>(shape);
-    switch (shape) {
-        case PrimitiveShape::Box: return static_cast<int>(kShapes);
-        case PrimitiveShape::Plane: return static_cast<int>(kShapes) + 1;
-        case PrimitiveShape::Quad: return static_cast<int>(kShapes) + 2;
-        default: return static_cast<int>(shape);
+void FrameRenderer::drawUiVertices(Vec2 screen) {
+    if (uiVertices_.empty()) return;
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glUseProgram(ui_.id());
+    current_ = nullptr;
+    glUniform2f(ui_.uniform("uScreen"), screen.x, screen.y);
+    glUniform1i(ui_.uniform("uAtlas"), 0);
+    glBindBuffer(GL_ARRAY_BUFFER, uiBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertices_.size() * sizeof(UiVertex)), uiVertices_.data(),
+                 GL_STREAM_DRAW);
+    boundMesh_ = nullptr;
+    constexpr GLsizei stride = sizeof(UiVertex);
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, u)));
+    glVertexAttribPointer(kUiColor, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, r)));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uiVertices_.size()));
+    ++stats_.drawCalls;
+}
+
+GLuint FrameRenderer::pictureTexture(const Picture& picture, const std::string& key, Vec2 pixels) {
+    auto& slot = textures_[key];
+    if (slot) return slot->texture();
+    const KeepTarget keep;
+    slot = std::make_unique<OffscreenTarget>();
+    if (!slot->bind(static_cast<int>(pixels.x), static_cast<int>(pixels.y))) {
+        log::error("The renderer cannot make a texture for picture " + picture.name);
+        return 0;
+    }
+    paintInto(*slot, picture, {1, 1, 1, 0});
+    return slot->texture();
+}
+
+GLuint FrameRenderer::textureOf(World& world, const Renderer& r, Vec3 extent) {
+    if (!r.renderTexture.empty()) {
+        const auto it = textures_.find(r.renderTexture);
+        if (it != textures_.end()) return it->second->texture();
+        if (reported_.insert("texture|" + r.object().path()).second)
+            log::warning("Renderer on " + r.object().path() + " shows render texture \"" + r.renderTexture +
+                         "\" that no camera or video player draws into");
+        return 0;
+    }
+    for (const VideoPlayer* v : world.rendering().videoPlayers())
+        if (&v->object() == &r.object() && v->renderTexture.empty()) {
+            const auto it = videos_.find(v);
+            return it == videos_.end() ? 0 : it->second->texture();
+        }
+    if (r.picture.empty()) return 0;
+    const Picture* picture = pictures_.find(r.picture);
+    static std::map<std::string, Picture, std::less<>> placeholders;
+    if (!picture) {
+        if (reported_.insert("picture|" + r.object().path()).second)
+            log::error("Renderer on " + r.object().path() + ": Renderer.picture: no picture \"" + r.picture +
+                       "\" in pictures.json");
+        picture = &placeholders.try_emplace(r.picture, PictureBook::placeholder(r.picture)).first->second;
+    }
+    // As wide and high as the front it covers, so its words keep their shape.
+    const float w = std::max(std::abs(extent.x), 1e-3f);
+    const float h = std::max(std::abs(r.shape == PrimitiveShape::Plane ? extent.z : extent.y), 1e-3f);
+    const float longer = static_cast<float>(kTextureSize);
+    const auto side = [&](float f) { return std::clamp(std::round(longer * f / 32) * 32, 32.0f, longer); };
+    const Vec2 pixels = w >= h ? Vec2{longer, side(h / w)} : Vec2{side(w / h), longer};
+    std::ostringstream key;
+    key << "picture:" << r.picture << ':' << pixels.x << 'x' << pixels.y;
+    return pictureTexture(*picture, key.str(), pixels);
+}
+
+void FrameRenderer::updateTextures(World& world) {
+    // Video: each clip's current picture, its frame with its shapes over it.
+    std::erase_if(videos_, [&](const auto& entry) {
+        const auto& players = world.rendering().videoPlayers();
+        return std::find(players.begin(), players.end(), entry.first) == players.end();
+    });
+    for (const VideoPlayer* v : world.rendering().videoPlayers()) {
+        if (!v->clip || !v->object().activeInHierarchy()) continue;
+        Picture frame{"clip", {}};
+        if (v->clip->frames.empty()) {
+            PictureShape background;
+            background.color = v->clip->background;
+            frame.shapes.push_back(background);
+        }
+        if (const std::string* name = v->clip->frameAt(v->time())) {
+            const Picture* p = pictures_.find(*name);
+            const Picture stand = p ? Picture{} : PictureBook::placeholder(*name);
+            if (!p && reported_.insert("frame|" + v->object().path() + "|" + *name).second)
+                log::error("VideoPlayer on " + v->object().path() + ": its clip's frame \"" + *name + "\" is not in pictures.json");
+            const Picture& shown = p ? *p : stand;
+            frame.shapes.insert(frame.shapes.end(), shown.shapes.begin(), shown.shapes.end());
+        }
+        for (const ClipShapeAt& s : v->clip->shapesAt(v->time())) {
+            PictureShape shape;
+            shape.kind = s.kind == ClipShapeKind::Rect ? PictureShape::Kind::Rect
+                         : s.kind == ClipShapeKind::Ellipse ? PictureShape::Kind::Ellipse : PictureShape::Kind::Words;
+            shape.box = {s.min, s.max};
+            shape.color = s.color;
+            shape.words = *s.words;
+            shape.size = (s.max.y - s.min.y) * 0.8f;
+            frame.shapes.push_back(std::move(shape));
+        }
+        std::unique_ptr<OffscreenTarget>& target = v->renderTexture.empty() ? videos_[v] : textures_[v->renderTexture];
+        if (!target) target = std::make_unique<OffscreenTarget>();
+        if (!target->bind(kTextureSize, kTextureSize)) continue;
+        paintInto(*target, frame, {0, 0, 0, 1});
+    }
+    // Cameras drawing into textures: the monitor wall shows another room.
+    for (const Camera* c : world.rendering().cameras()) {
+        if (c->targetTexture.empty() || !c->enabled || !isOn(*c)) continue;
+        std::unique_ptr<OffscreenTarget>& target = textures_[c->targetTexture];
+        if (!target) target = std::make_unique<OffscreenTarget>();
+        if (!target->bind(kTextureSize, kTextureSize)) continue;
+        glViewport(0, 0, kTextureSize, kTextureSize);
+        glClearColor(kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        drawScene(world, CameraView::of(*c, {kTextureSize, kTextureSize}, 1), &c->targetTexture);
+        ++stats_.texturePasses;
     }
 }
 
-void FrameRenderer::bindMesh(int s, GLint stride) {
-    if (s == boundShape_) return;
-    boundShape_ = s;
-    const Mesh& m = meshes_[static_cast<std::size_t>(s)];
+FrameRenderer::LightSet FrameRenderer::lightsOf(World& world, const CameraView& view) {
+    LightSet s;
+    const auto& lights = world.rendering().lights();
+    if (lights.empty()) {
+        // A bare scene is lit from the camera.
+        const Vec3 towards = view.rotation * Vec3{0, 0, -1};
+        s.place = {towards.x, towards.y, towards.z, 0};
+        s.colour[0] = s.colour[1] = s.colour[2] = 1;
+        s.reach[0] = 1;
+        s.count = 1;
+    }
+    bool ambient = false;
+    for (const Light* l : lights) {
+        if (!l->enabled || !isOn(*l)) continue;
+        if (l->kind == LightKind::Ambient) {
+            ambient = true;
+            s.sky += Vec3{l->color.r, l->color.g, l->color.b} * l->intensity;
+            s.ground += Vec3{l->groundColor.r, l->groundColor.g, l->groundColor.b} * l->intensity;
+            continue;
+        }
+        if (s.count == kMaxLights) continue;
+        const auto i = static_cast<std::size_t>(s.count++);
+        const Transform& t = l->transform();
+        const Vec3 p = l->kind == LightKind::Directional ? -t.forward() : t.position();
+        const Vec3 axis = t.forward();
+        const float half = std::clamp(l->spotAngle, 1.0f, 179.0f) * 0.5f * kDegToRad;
+        s.place[i * 4] = p.x, s.place[i * 4 + 1] = p.y, s.place[i * 4 + 2] = p.z;
+        s.place[i * 4 + 3] = l->kind == LightKind::Directional ? 0.0f : l->kind == LightKind::Point ? 1.0f : 2.0f;
+        s.cone[i * 4] = axis.x, s.cone[i * 4 + 1] = axis.y, s.cone[i * 4 + 2] = axis.z, s.cone[i * 4 + 3] = std::cos(half);
+        s.colour[i * 3] = l->color.r * l->intensity;
+        s.colour[i * 3 + 1] = l->color.g * l->intensity;
+        s.colour[i * 3 + 2] = l->color.b * l->intensity;
+        s.reach[i * 2] = std::max(l->range, 1e-3f);
+        s.reach[i * 2 + 1] = std::cos(half * (1 - std::clamp(l->spotSoftness, 0.01f, 1.0f)));
+    }
+    if (!ambient) s.sky = s.ground = Vec3{kAmbient, kAmbient, kAmbient};
+    return s;
+}
+
+void FrameRenderer::bindMesh(const Mesh& m, GLint stride) {
+    if (&m == boundMesh_) return;
+    boundMesh_ = &m;
     glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
     glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
@@ -235,54 +663,49 @@ void FrameRenderer::bindMesh(int s, GLint stride) {
     glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
 }
 
-void FrameRenderer::useLit(const GlProgram& program, World& world, const CameraView& view) {
+void FrameRenderer::useSurface(const GlProgram& program, const CameraView& view) {
+    if (current_ == &program) return;
     current_ = &program;
     glUseProgram(program.id());
     glUniformMatrix4fv(program.uniform("uViewProjection"), 1, GL_FALSE, view.viewProjection().m.data());
-    glUniform1i(program.uniform("uAtlas"), 0);
-    std::array<float, kMaxLights * 4> place{};
-    std::array<float, kMaxLights * 3> colour{};
-    std::array<float, kMaxLights> range{};
-    int count = 0;
-    const auto& lights = world.rendering().lights();
-    if (lights.empty()) {
-        // A bare scene is lit from the camera.
-        const Vec3 towards = view.rotation * Vec3{0, 0, -1};
-        place = {towards.x, towards.y, towards.z, 0};
-        colour[0] = colour[1] = colour[2] = 1;
-        range[0] = 1;
-        count = 1;
-    }
-    for (const Light* l : lights) {
-        if (count == kMaxLights) break;
-        if (!l->enabled || !isOn(*l)) continue;
-        const auto i = static_cast<std::size_t>(count++);
-        const Transform& t = l->transform();
-        const Vec3 p = l->kind == LightKind::Point ? t.position() : -t.forward();
-        place[i * 4] = p.x, place[i * 4 + 1] = p.y, place[i * 4 + 2] = p.z;
-        place[i * 4 + 3] = l->kind == LightKind::Point ? 1.0f : 0.0f;
-        colour[i * 3] = l->color.r * l->intensity;
-        colour[i * 3 + 1] = l->color.g * l->intensity;
-        colour[i * 3 + 2] = l->color.b * l->intensity;
-        range[i] = std::max(l->range, 1e-3f);
-    }
-    glUniform1i(program.uniform("uLightCount"), count);
-    glUniform4fv(program.uniform("uLightPlace"), kMaxLights, place.data());
-    glUniform3fv(program.uniform("uLightColor"), kMaxLights, colour.data());
-    glUniform1fv(program.uniform("uLightRange"), kMaxLights, range.data());
-    glUniform1f(program.uniform("uAmbient"), kAmbient);
+    const Vec3 toCamera = view.rotation * Vec3{0, 0, -1};
+    glUniform3f(program.uniform("uToCamera"), toCamera.x, toCamera.y, toCamera.z);
+    const LightSet& l = *lights_;
+    glUniform1i(program.uniform("uLightCount"), l.count);
+    glUniform4fv(program.uniform("uLightPlace"), kMaxLights, l.place.data());
+    glUniform3fv(program.uniform("uLightColor"), kMaxLights, l.colour.data());
+    glUniform4fv(program.uniform("uLightCone"), kMaxLights, l.cone.data());
+    glUniform2fv(program.uniform("uLightReach"), kMaxLights, l.reach.data());
+    glUniform3f(program.uniform("uSky"), l.sky.x, l.sky.y, l.sky.z);
+    glUniform3f(program.uniform("uGround"), l.ground.x, l.ground.y, l.ground.z);
 }
 
-void FrameRenderer::drawShape(const Drawable& d) {
-    bindMesh(d.mesh, kMeshStride);
-    const Material m = d.renderer->materials.empty() ? Material{} : d.renderer->materials[0];
-    glUniformMatrix4fv(current_->uniform("uModel"), 1, GL_FALSE, d.model.m.data());
-    glUniformMatrix3fv(current_->uniform("uNormalMatrix"), 1, GL_FALSE, d.model.normalMatrix().data());
-    glUniform4f(current_->uniform("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
-    glUniform3f(current_->uniform("uEmission"), m.emission.r, m.emission.g, m.emission.b);
-    glDrawElements(GL_TRIANGLES, meshes_[static_cast<std::size_t>(d.mesh)].count, GL_UNSIGNED_SHORT, nullptr);
+void FrameRenderer::drawPart(const Drawable& d) {
+    const GlProgram& program = *current_;
+    const Material& m = *d.material;
+    if (d.texture) {
+        glActiveTexture(GL_TEXTURE0 + kPictureUnit);
+        glBindTexture(GL_TEXTURE_2D, d.texture);
+        glActiveTexture(GL_TEXTURE0);
+    }
+    bindMesh(*d.mesh, kMeshStride);
+    glUniformMatrix4fv(program.uniform("uModel"), 1, GL_FALSE, d.model.m.data());
+    glUniformMatrix3fv(program.uniform("uNormalMatrix"), 1, GL_FALSE, d.model.normalMatrix().data());
+    glUniform3f(program.uniform("uSurfaceScale"), d.surfaceScale.x, d.surfaceScale.y, d.surfaceScale.z);
+    glUniform4f(program.uniform("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
+    glUniform3f(program.uniform("uEmission"), m.emission.r, m.emission.g, m.emission.b);
+    glUniform1f(program.uniform("uPatternScale"), std::max(m.patternScale, 1e-3f));
+    glUniform3f(program.uniform("uPatternColor"), m.patternColor.r, m.patternColor.g, m.patternColor.b);
+    const float corner = level_ >= kPixelLightLevel ? d.renderer->cornerShade : 0;
+    const bool rim = d.renderer->shape == PrimitiveShape::Plane;
+    glUniform4f(program.uniform("uCorner"), corner, rim ? 1.0f : 0.0f, std::abs(rim ? d.extent.x : d.extent.y) * 0.5f,
+                std::abs(d.extent.z) * 0.5f);
+    const MeshPart& part = d.mesh->parts[d.part];
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.count), GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>(static_cast<std::uintptr_t>(part.first) * sizeof(std::uint16_t)));
     ++stats_.drawCalls;
-    ++stats_.shapes;
+    ++stats_.parts;
+    if (d.part == 0) ++stats_.shapes;
 }
 
 void FrameRenderer::drawLabel(const Drawable& d) {
@@ -304,83 +727,137 @@ void FrameRenderer::drawLabel(const Drawable& d) {
     glBindBuffer(GL_ARRAY_BUFFER, labelBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(labelVertices_.size() * sizeof(float)), labelVertices_.data(),
                  GL_STREAM_DRAW);
-    boundShape_ = -1;
+    boundMesh_ = nullptr;
     constexpr GLsizei stride = 8 * sizeof(float);
     glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
     glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
     glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
-    glUniformMatrix4fv(current_->uniform("uModel"), 1, GL_FALSE, d.placement.m.data());
-    glUniformMatrix3fv(current_->uniform("uNormalMatrix"), 1, GL_FALSE, d.placement.normalMatrix().data());
-    glUniform4f(current_->uniform("uColor"), r.labelColor.r, r.labelColor.g, r.labelColor.b, r.labelColor.a);
-    glUniform3f(current_->uniform("uEmission"), 0, 0, 0);
+    const GlProgram& program = *current_;
+    glUniformMatrix4fv(program.uniform("uModel"), 1, GL_FALSE, d.placement.m.data());
+    glUniformMatrix3fv(program.uniform("uNormalMatrix"), 1, GL_FALSE, d.placement.normalMatrix().data());
+    glUniform4f(program.uniform("uColor"), r.labelColor.r, r.labelColor.g, r.labelColor.b, r.labelColor.a);
+    glUniform3f(program.uniform("uEmission"), 0, 0, 0);
+    glUniform4f(program.uniform("uCorner"), 0, 0, 0, 0);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(labelVertices_.size() / 8));
     ++stats_.drawCalls;
     ++stats_.labels;
 }
 
+void FrameRenderer::drawSoftDots(World& world, const std::vector<Drawable>& drawables, const CameraView& view) {
+    dotVertices_.clear();
+    // Contact shadows: a blurred footprint a little wider than the shape's
+    // bounds, just above what it stands on.
+    if (level_ >= kPixelLightLevel)
+        for (const Drawable& d : drawables) {
+            if (d.part != 0 || !d.renderer->contactShadow) continue;
+            const Transform& t = d.renderer->transform();
+            Vec3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
+            for (int k = 0; k < 8; ++k) {
+                const Vec3 corner{(k & 1 ? 0.5f : -0.5f) * d.extent.x, (k & 2 ? 0.5f : -0.5f) * d.extent.y,
+                                  (k & 4 ? 0.5f : -0.5f) * d.extent.z};
+                const Vec3 w = t.position() + t.rotation() * corner;
+                lo = {std::min(lo.x, w.x), std::min(lo.y, w.y), std::min(lo.z, w.z)};
+                hi = {std::max(hi.x, w.x), std::max(hi.y, w.y), std::max(hi.z, w.z)};
+            }
+            constexpr float kSpread = 0.9f, kLift = 0.01f;
+            addDot(dotVertices_, {(lo.x + hi.x) / 2, lo.y + kLift, (lo.z + hi.z) / 2}, {(hi.x - lo.x) * kSpread, 0, 0},
+                   {0, 0, (hi.z - lo.z) * kSpread}, {0, 0, 0, kShadowDarkness});
+            ++stats_.shadows;
+        }
+    // Particles face the camera.
+    const Vec3 right = view.rotation * Vec3{1, 0, 0}, up = view.rotation * Vec3{0, 1, 0};
+    for (const ParticleEmitter* e : world.rendering().particleEmitters()) {
+        if (!isOn(*e)) continue;
+        for (const Particle& p : e->particles()) {
+            const float half = e->sizeOf(p) * 0.5f;
+            addDot(dotVertices_, p.position, right * half, up * half, e->colorOf(p));
+            ++stats_.particles;
+        }
+    }
+    if (dotVertices_.empty()) return;
+    current_ = nullptr;
+    glUseProgram(dots_.id());
+    glUniformMatrix4fv(dots_.uniform("uViewProjection"), 1, GL_FALSE, view.viewProjection().m.data());
+    glBindBuffer(GL_ARRAY_BUFFER, dotBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(dotVertices_.size() * sizeof(float)), dotVertices_.data(),
+                 GL_STREAM_DRAW);
+    boundMesh_ = nullptr;
+    constexpr GLsizei stride = kDotFloats * sizeof(float);
+    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+    glVertexAttribPointer(kUiColor, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(5 * sizeof(float)));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(dotVertices_.size() / kDotFloats));
+    ++stats_.drawCalls;
+}
+
 void FrameRenderer::drawInterface(World& world) {
     painter_->paint(world, uiVertices_);
     stats_.uiTriangles = static_cast<int>(uiVertices_.size() / 3);
-    if (uiVertices_.empty()) return;
-    const Vec2 screen = screenOf(world);
-    glDisable(GL_DEPTH_TEST);
+    drawUiVertices(screenOf(world));
+}
+
+void FrameRenderer::drawScene(World& world, CameraView view, const std::string* skipTexture) {
+    float farDepth = 1;
+    std::vector<Drawable> drawables = collect(world, view, farDepth, skipTexture);
+    view.farDepth = farDepth;
+    const LightSet lights = lightsOf(world, view);
+    lights_ = &lights;
+    current_ = nullptr;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    // Solid shapes by program, each program's nearest first, so hidden
+    // surfaces cost little; then labels over them; then shadows and
+    // particles; then see-through parts from the back forward.
+    std::stable_sort(drawables.begin(), drawables.end(), [](const Drawable& a, const Drawable& b) {
+        if (a.program != b.program) return std::less<>{}(a.program, b.program);
+        return a.depth < b.depth;
+    });
+    glDisable(GL_BLEND);
+    for (const Drawable& d : drawables)
+        if (!d.seeThrough) {
+            useSurface(*d.program, view);
+            drawPart(d);
+        }
     glEnable(GL_BLEND);
-    glUseProgram(ui_.id());
-    glUniform2f(ui_.uniform("uScreen"), screen.x, screen.y);
-    glUniform1i(ui_.uniform("uAtlas"), 0);
-    glBindBuffer(GL_ARRAY_BUFFER, uiBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertices_.size() * sizeof(UiVertex)), uiVertices_.data(),
-                 GL_STREAM_DRAW);
-    boundShape_ = -1;
-    constexpr GLsizei stride = sizeof(UiVertex);
-    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, u)));
-    glVertexAttribPointer(kUiColor, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, r)));
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uiVertices_.size()));
-    ++stats_.drawCalls;
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    if (font_.loaded()) {
+        useSurface(programFor(SurfacePattern::Plain, false, true), view);
+        for (const Drawable& d : drawables)
+            if (d.part == 0 && !d.renderer->label.empty()) drawLabel(d);
+    }
+    glDepthMask(GL_FALSE);
+    drawSoftDots(world, drawables, view);
+    std::stable_sort(drawables.begin(), drawables.end(), [](const Drawable& a, const Drawable& b) { return a.depth > b.depth; });
+    for (const Drawable& d : drawables)
+        if (d.seeThrough) {
+            useSurface(*d.program, view);
+            drawPart(d);
+        }
+    glDepthMask(GL_TRUE);
+    lights_ = nullptr;
 }
 
 void FrameRenderer::draw(World& world) {
     stats_ = {};
+    level_ = world.rendering().qualityLevel();
+    for (GLuint a : {0u, 1u, 2u}) glEnableVertexAttribArray(a);
+    boundMesh_ = nullptr;
+    if (ready_) {
+        const KeepTarget keep;
+        updateTextures(world);
+    }
     const Vec2 screen = screenOf(world);
     glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
     glClearColor(kBackground.r, kBackground.g, kBackground.b, kBackground.a);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!ready_) return;
+    if (multisampleSwitch_) (level_ >= kHighlightLevel ? glEnable : glDisable)(GL_MULTISAMPLE_EXT);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlas_);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    for (GLuint a : {0u, 1u, 2u}) glEnableVertexAttribArray(a);
-    boundShape_ = -1;
-
-    if (const Camera* camera = world.rendering().mainCamera()) {
-        float farDepth = 1;
-        CameraView view = CameraView::of(*camera, screen, 1);
-        std::vector<Drawable> drawables = collect(world, view, farDepth);
-        view.farDepth = farDepth;
-        useLit(lit_, world, view);
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        // Solid shapes nearest first, so hidden surfaces cost little; then
-        // labels over them; then see-through shapes from the back forward.
-        std::stable_sort(drawables.begin(), drawables.end(),
-                         [](const Drawable& a, const Drawable& b) { return a.depth < b.depth; });
-        glDisable(GL_BLEND);
-        for (const Drawable& d : drawables)
-            if (!d.seeThrough) drawShape(d);
-        glEnable(GL_BLEND);
-        if (font_.loaded()) {
-            useLit(labels_, world, view);
-            for (const Drawable& d : drawables)
-                if (!d.renderer->label.empty()) drawLabel(d);
-            useLit(lit_, world, view);
-        }
-        glDepthMask(GL_FALSE);
-        for (auto it = drawables.rbegin(); it != drawables.rend(); ++it)
-            if (it->seeThrough) drawShape(*it);
-        glDepthMask(GL_TRUE);
-    }
+    if (const Camera* camera = world.rendering().mainCamera()) drawScene(world, CameraView::of(*camera, screen, 1), nullptr);
     drawInterface(world);
     glDisable(GL_BLEND);
 }
@@ -395,9 +872,10 @@ SceneObject* FrameRenderer::objectAt(World& world, Vec2 pixel) {
         log::error("The renderer cannot make the offscreen target of its object pass");
         return nullptr;
     }
+    level_ = world.rendering().qualityLevel();
     float farDepth = 1;
     CameraView view = CameraView::of(*camera, screen, 1);
-    const std::vector<Drawable> drawables = collect(world, view, farDepth);
+    const std::vector<Drawable> drawables = collect(world, view, farDepth, nullptr);
     view.farDepth = farDepth;
     glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
     glClearColor(0, 0, 0, 0);
@@ -407,22 +885,27 @@ SceneObject* FrameRenderer::objectAt(World& world, Vec2 pixel) {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     glUseProgram(ids_.id());
+    current_ = nullptr;
     glUniformMatrix4fv(ids_.uniform("uViewProjection"), 1, GL_FALSE, view.viewProjection().m.data());
     for (GLuint a : {0u, 1u, 2u}) glEnableVertexAttribArray(a);
-    boundShape_ = -1;
-    // Object numbers from 1 in the red, green and blue bytes; 0 is the background.
-    for (std::size_t i = 0; i < drawables.size(); ++i) {
-        const auto n = static_cast<std::uint32_t>(i + 1);
-        bindMesh(drawables[i].mesh, kMeshStride);
-        glUniformMatrix4fv(ids_.uniform("uModel"), 1, GL_FALSE, drawables[i].model.m.data());
+    boundMesh_ = nullptr;
+    // Object numbers from 1 in the red, green and blue bytes; 0 is the
+    // background. Every part of a renderer carries its renderer's number.
+    std::vector<const Renderer*> numbered;
+    for (const Drawable& d : drawables) {
+        if (d.part == 0) numbered.push_back(d.renderer);
+        const auto n = static_cast<std::uint32_t>(numbered.size());
+        bindMesh(*d.mesh, kMeshStride);
+        glUniformMatrix4fv(ids_.uniform("uModel"), 1, GL_FALSE, d.model.m.data());
         glUniform4f(ids_.uniform("uId"), static_cast<float>(n >> 16 & 255) / 255, static_cast<float>(n >> 8 & 255) / 255,
                     static_cast<float>(n & 255) / 255, 1);
-        glDrawElements(GL_TRIANGLES, meshes_[static_cast<std::size_t>(drawables[i].mesh)].count,
-                       GL_UNSIGNED_SHORT, nullptr);
+        const MeshPart& part = d.mesh->parts[d.part];
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.count), GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(static_cast<std::uintptr_t>(part.first) * sizeof(std::uint16_t)));
     }
     const std::uint32_t n = pickTarget_.readPixel(x, y) >> 8;
     OffscreenTarget::unbind();
-    return n == 0 || n > drawables.size() ? nullptr : &drawables[n - 1].renderer->object();
+    return n == 0 || n > numbered.size() ? nullptr : &numbered[n - 1]->object();
 }
 
 }  // namespace eng::render

@@ -78,6 +78,8 @@ void PictureBook::load(const ContentFolder& content, const ContentReport& report
             if (!record.is_object() || !record["picture"].is_string()) continue;
             const std::string picture = record["picture"].get<std::string>();
             if (picture.empty() || pictures_.count(picture)) continue;
+            // A line without words draws nothing; the scene check names it where a scene shows it.
+            if (!record.contains(text)) continue;
             if (!record[text].is_string()) {
                 report(content.display(file) + ": record \"" + id + "\": " + text + ": expected a string");
                 continue;

@@ -60,11 +60,8 @@ struct FollowDrag : eng::Behaviour {
 
 struct SwitchOff : eng::Behaviour {
     EQ_FIELDS(SwitchOff)
-    bool invoke(std::string_view operation, float value) override {
-        if (operation != "SwitchOff") return eng::Behaviour::invoke(operation, value);
-        object().setActive(false);
-        return true;
-    }
+    void TurnOff() { object().setActive(false); }
+    EQ_OPERATIONS(SwitchOff, TurnOff)
 };
 
 // Once per process: the registry refuses a class twice.

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "Drawn.h"
 #include "Host.h"
 #include "Runner.h"
 #include "TestDisplay.h"
@@ -23,38 +24,10 @@ namespace {
 
 const std::filesystem::path kFixtures = std::filesystem::path(EQ_SOURCE_DIR) / "tests/engine/render/fixtures";
 
-struct Rgb {
-    float r, g, b;
-    float brightness() const { return (r + g + b) / 3; }
-};
+using drawn::Rgb;
 
-struct DrawnScene : testing::Test {
-    void SetUp() override {
-        ASSERT_TRUE(renderer.start(kFixtures));
-        ASSERT_TRUE(game.start());
-    }
-    eng::World& world() { return game.world(); }
-    eng::SceneObject& object(const char* name) { return *world().findByName(name); }
-    eng::Vec2 tapPoint(const char* name) {
-        auto tp = runner.tapPointFor(object(name));
-        EXPECT_TRUE(tp.found) << tp.why;
-        return tp.point;
-    }
-    // Draws a frame and reads the pixel a tap at the point lands in.
-    Rgb drawnAt(eng::Vec2 p) {
-        EXPECT_TRUE(target.bind(world().input().screenWidth(), world().input().screenHeight()));
-        renderer.draw(world());
-        const std::uint32_t c = target.readPixel(static_cast<int>(p.x), static_cast<int>(p.y));
-        return {static_cast<float>(c >> 24) / 255, static_cast<float>(c >> 16 & 255) / 255,
-                static_cast<float>(c >> 8 & 255) / 255};
-    }
-
-    std::unique_ptr<desktop::SdlWindow> window = testdisplay::openGlWindow(1280, 720);
-    host::Host game{{kFixtures, testsupport::freshDataFolder("render"), "", 1280, 720, 160}};
-    eng::render::FrameRenderer renderer;
-    eng::render::OffscreenTarget target;
-    std::ostringstream trace;
-    runner::Runner runner{game, trace};
+struct DrawnScene : drawn::Drawn {
+    DrawnScene() : Drawn(kFixtures) {}
 };
 
 }  // namespace
@@ -134,6 +107,7 @@ TEST_F(DrawnScene, TheInterfaceIsDrawnOverTheSceneWithItsColours) {
     object("Title").setActive(false);
     const Rgb plain = drawnAt(inBar);
     EXPECT_NEAR(dimmed.brightness(), plain.brightness() * (1 - 128.0f / 255), 0.02f);
-    // Shapes, labels and one batch for the whole interface.
-    EXPECT_EQ(renderer.stats().drawCalls, renderer.stats().shapes + renderer.stats().labels + 1);
+    // Each part of a shape, labels and one batch for the whole interface.
+    EXPECT_GT(renderer.stats().parts, renderer.stats().shapes) << "boxes draw their fronts apart";
+    EXPECT_EQ(renderer.stats().drawCalls, renderer.stats().parts + renderer.stats().labels + 1);
 }

@@ -198,12 +198,12 @@ TEST_F(Listening, MorseCaptionsGrowDotByDotAndNameTheLetterOnceItEnds) {
 
 TEST_F(Listening, CaptionsAreOnByDefaultAndTheStoredChoiceTurnsThemOff) {
     EXPECT_TRUE(game::Captions::captionsOn());
-    game::Captions::ToggleCaptions();
+    game::Captions::setCaptionsOn(!game::Captions::captionsOn());
     EXPECT_EQ(eng::settings::getInt(game::Captions::kSettingKey, 1), 0);
     manager().Play("A");
     listen(0.3f);
     EXPECT_EQ(caption(), "");
-    game::Captions::SetCaptions(true);
+    game::Captions::setCaptionsOn(true);
     listen(0.1f);
     EXPECT_EQ(caption(), "\u266a A");
     // A sound without information has no caption.

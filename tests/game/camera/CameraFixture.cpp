@@ -22,24 +22,7 @@ void CameraPlay::SetUpTestSuite() {
 }
 
 void CameraPlay::SetUp() {
-    using game::PlayerController;
-    PlayerController::playerClickOn = true;
-    PlayerController::inFocus = 0;
-    PlayerController::inDialogue = 0;
-    PlayerController::clickedInventory = false;
-    PlayerController::CheckSolution.clear();
-    PlayerController::hitName.clear();
-    PlayerController::camPosBeforeHit = {};
-    PlayerController::camRotBeforeHit = {};
-    PlayerController::camOrthoBeforeHit = 0;
-    game::CameraRotation::CameraRotationScript = true;
-    game::CameraRotation::cameraRotationOn = 0;
-    game::CameraRotation::moveUp30 = 30;
-    game::CameraRotation::moveUp40 = 40;
-    game::SetWallsPos::wallAnimation = 1;
-    game::SwipeDetection::swipedRight = false;
-    game::SwipeDetection::swipedLeft = false;
-    game::CameraChangeMenu::once = 0;
+    eng::ClassValues::instance().resetAll();
     game::FocusObject::focusCollider.reset();
     eng::log::clearCaptured();
     eng::log::setSink(nullptr);

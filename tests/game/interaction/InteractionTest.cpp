@@ -126,19 +126,8 @@ struct Interaction : testing::Test {
     }
 
     void SetUp() override {
-        // Class-wide values outlive each test's world.
-        PlayerController::playerClickOn = true;
-        PlayerController::inFocus = PlayerController::inDialogue = 0;
-        PlayerController::clickedInventory = false;
-        PlayerController::CheckSolution.clear();
-        PlayerController::hitName.clear();
-        PlayerController::count = PlayerController::key6count = PlayerController::key8count = 0;
-        PlayerController::key10count = PlayerController::num16count = 0;
-        PlayerController::camPosBeforeHit = PlayerController::camRotBeforeHit = {};
-        PlayerController::camOrthoBeforeHit = 0;
-        SwipeDetection::swipedRight = SwipeDetection::swipedLeft = SwipeDetection::isTablet = false;
-        game::CameraRotation::CameraRotationScript = true;
-        game::CameraRotation::cameraRotationOn = 0;
+        // Class-wide values outlive each test's world: all back to their values at registration.
+        eng::ClassValues::instance().resetAll();
         game::FocusObject::focusCollider.reset();
         TouchCounter::touches = 0;
         StateAtCheck::seen.reset();
@@ -261,8 +250,8 @@ TEST_F(Interaction, ATaggedObjectWithoutItsBehaviourIsNamedAndTheTapDoesNothingM
     line("tap \"Loose Handle\"");
     line("tap \"Painted Door\"");
     EXPECT_TRUE(eng::log::contains(
-        "/Loose Handle is tagged \"Pickup Item\" but carries no ItemPickup", eng::LogLevel::Error));
-    EXPECT_TRUE(eng::log::contains("/Painted Door is tagged \"Door\" but carries no Door",
+        "/Loose Handle: lacks an ItemPickup; it is tagged \"Pickup Item\": add one", eng::LogLevel::Error));
+    EXPECT_TRUE(eng::log::contains("/Painted Door: lacks a Door; it is tagged \"Door\": add one",
                                    eng::LogLevel::Error));
     EXPECT_EQ(PlayerController::hitName, "Painted Door");
 }

@@ -22,6 +22,7 @@
 #include "game/camera/CameraRotation.h"
 #include "game/interaction/PlayerController.h"
 #include "game/inventory/InventoryInstruct.h"
+#include "engine/ClassValues.h"
 #include "game/inventory/SolutionItem.h"
 #include "game/inventory/UIColorReset.h"
 
@@ -30,21 +31,8 @@ namespace invtest {
 inline const std::filesystem::path kFixtures =
     std::filesystem::path(EQ_SOURCE_DIR) / "tests/game/inventory/fixtures";
 
-// Class-wide values outlive a test; put back the ones these tests rely on.
-inline void resetClassValues() {
-    using game::PlayerController;
-    PlayerController::playerClickOn = true;
-    PlayerController::inFocus = 0;
-    PlayerController::clickedInventory = false;
-    PlayerController::CheckSolution.clear();
-    PlayerController::hitName.clear();
-    game::CameraRotation::CameraRotationScript = true;
-    game::CameraRotation::cameraRotationOn = 0;
-    game::SolutionItem::piecesCount = 0;
-    game::SolutionItem::booksCount = 0;
-    game::UIColorReset::j = 0;
-    game::InventoryInstruct::num = 0;
-}
+// Class-wide values outlive a test: every one goes back to its value at registration.
+inline void resetClassValues() { eng::ClassValues::instance().resetAll(); }
 
 // An empty folder of the test's own: ctest runs every case as its own process,
 // side by side, so the name carries the test and the process.

@@ -121,7 +121,7 @@ TEST_F(RoomPlay, APickupThatNamesNoItemSaysSoAndStays) {
         expect sound "Pickup Item"
         expect active "Empty Box"
     )");
-    EXPECT_TRUE(eng::log::contains("ItemPickup on \"/Empty Box\" names no item", eng::LogLevel::Error));
+    EXPECT_TRUE(eng::log::contains("/Empty Box: lacks ItemPickup.item; set it in the scene", eng::LogLevel::Error));
     EXPECT_TRUE(inventory().items.empty());
 }
 

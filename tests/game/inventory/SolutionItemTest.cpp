@@ -13,6 +13,7 @@
 #include "engine/ClassRegistry.h"
 #include "engine/Collider.h"
 #include "engine/Renderer.h"
+#include "game/inventory/DropAnimation.h"
 #include "game/inventory/Inventory.h"
 #include "game/story/UICharacter.h"
 #include "game/story/UIDialogue.h"
@@ -23,18 +24,18 @@ using invtest::Game;
 
 namespace {
 
-// Stand-ins for the chapters' own animations, which the drops start by name.
-template <const char* Name>
-struct ChapterAnimation : eng::Behaviour {
+// Stand-ins for the chapters' own animations, which the drops reach through
+// their registered instances.
+template <const char* Name, const char* Operation, auto& Instance>
+struct ChapterAnimation : game::DropAnimation {
     static constexpr const char* kClassName = Name;
     template <typename F>
     static void describeFields(F&) {}
-    bool invoke(std::string_view operation, float) override {
-        eng::log::info(std::string(Name) + "." + std::string(operation));
-        return true;
-    }
+    void setUp() override { Instance.claim(*this); }
+    void startFromDrop() override { eng::log::info(std::string(Name) + "." + Operation); }
 };
 constexpr char kShovel[] = "ShovelShake", kScrew[] = "ScrewOpen";
+constexpr char kMovement[] = "Movement", kStartAnim[] = "StartAnim";
 
 // The Drop fixture with its target and item named after one solution.
 std::filesystem::path dropContent(const std::string& solName) {
@@ -56,8 +57,11 @@ std::filesystem::path dropContent(const std::string& solName) {
 struct DropPlay : testing::Test {
     static void SetUpTestSuite() {
         auto& registry = eng::ClassRegistry::instance();
-        if (!registry.find(kShovel)) registry.addComponent<ChapterAnimation<kShovel>>();
-        if (!registry.find(kScrew)) registry.addComponent<ChapterAnimation<kScrew>>();
+        // The cassette swap is the House's real CassetteChange.
+        if (!registry.find(kShovel))
+            registry.addComponent<ChapterAnimation<kShovel, kMovement, game::DropAnimation::shovelShakeInstance>>();
+        if (!registry.find(kScrew))
+            registry.addComponent<ChapterAnimation<kScrew, kStartAnim, game::DropAnimation::screwOpeninstance>>();
     }
     void SetUp() override {
         invtest::resetClassValues();

@@ -21,28 +21,16 @@
 #include "game/locks/RollLock.h"
 #include "game/locks/SquareLockButton.h"
 #include "game/story/UICharacter.h"
+#include "engine/ClassValues.h"
 #include "game/story/UIDialogue.h"
 
 namespace lockstest {
 
 inline const std::filesystem::path kFixtures = std::filesystem::path(EQ_SOURCE_DIR) / "tests/game/locks/fixtures";
 
-// Class-wide values outlive each test's world.
+// Class-wide values outlive each test's world: every one goes back to its value at registration.
 inline void resetClassValues() {
-    using game::PlayerController;
-    PlayerController::playerClickOn = true;
-    PlayerController::inFocus = PlayerController::inDialogue = 0;
-    PlayerController::clickedInventory = false;
-    PlayerController::count = PlayerController::key6count = PlayerController::key8count = 0;
-    PlayerController::key10count = PlayerController::num16count = 0;
-    for (int* v : game::SquareLockButton::typed()) *v = 0;
-    for (int* v : game::Lock16Numbers::typed()) *v = 0;
-    for (auto* v : game::Keyboard6Button::typed()) v->reset();
-    for (auto* v : game::Keyboard8Button::typed()) v->reset();
-    for (auto* v : game::Keyboard10Button::typed()) v->reset();
-    game::RollLock::posRoll = {0, 1, 1, 1, 1};
-    game::UIDialogue::spriteNumber = 3;
-    game::UICharacter::characterImageNumber = 3;
+    eng::ClassValues::instance().resetAll();
     eng::log::clearCaptured();
     eng::log::setSink(nullptr);
 }

@@ -77,7 +77,7 @@ TEST_F(SceneState, ASavedHouseComesBackExactlyAfterAReloadWhateverOrderTheStarts
     } entries[] = {{"House", "1"}, {"HouseLateReset", "0"}};
     for (const auto& entry : entries) {
         SCOPED_TRACE(entry.scene);
-        standin::resetValues();
+        eng::ClassValues::instance().resetAll();
         ASSERT_TRUE(play(std::string("scene ") + entry.scene + R"(
             expect active Lamp
             expect active Key
@@ -121,9 +121,12 @@ TEST_F(SceneState, AFirstVisitAppliesNothingAndTheReturnToTheMenuWritesBothFiles
 // Records a scene did not write itself: from an older build with a longer or
 // shorter save list, of the other record class, or damaged.
 TEST_F(SceneState, ARecordThatDoesNotFitTheSceneRestoresOnlyWhatFitsAndSaysSo) {
-    auto allOff = [](std::size_t count) {
+    // Every entry switched off, collider off, named after the House's save list.
+    auto allOff = [](std::size_t count, std::vector<std::string> names = {"Lever", "Lamp", "Vase", "Key", "Coin",
+                                                                          "Shelf", "Stool"}) {
         SaveData data;
-        data.objects.resize(count);  // every entry switched off, collider off
+        data.objects.resize(count);
+        for (std::size_t k = 0; k < count; ++k) data.objects[k].name = names[k];
         return data;
     };
     ASSERT_TRUE(start("Puzzles"));  // the save folder is the test's; the House loads per case
@@ -141,6 +144,10 @@ TEST_F(SceneState, ARecordThatDoesNotFitTheSceneRestoresOnlyWhatFitsAndSaysSo) {
          "HouseObjects holds 7 objects, but the scene saves 5; the last 2 are not restored"},
         {"fewer entries than the save list", [&] { SerializationManager::Save("HouseObjects", allOff(2)); },
          "-Lever -Lamp Vase Key Coin", eng::LogLevel::Warning, ""},
+        {"entries saved for other objects (the save list was edited)",
+         [&] { SerializationManager::Save("HouseObjects", allOff(5, {"Lamp", "Lever", "Vase", "Key", "Coin"})); },
+         "Lever Lamp -Vase -Key -Coin", eng::LogLevel::Warning,
+         "HouseObjects: entry 0 was saved for \"Lamp\", but the object there now is \"Lever\"; it is not restored"},
         {"a script-data record as the scene-object file",
          [&] { SerializationManager::Save("HouseObjects", ScriptData{.knobCheck = 1}); }, "Lever Lamp Vase Key Coin",
          eng::LogLevel::Warning,
@@ -160,7 +167,7 @@ TEST_F(SceneState, ARecordThatDoesNotFitTheSceneRestoresOnlyWhatFitsAndSaysSo) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(SerializationManager::saveFolder());
         c.write();
-        standin::resetValues();
+        eng::ClassValues::instance().resetAll();
         eng::log::clearCaptured();
         ASSERT_TRUE(play("scene House\nset GuitarCheck.done 4\nwait 0.5\nexpect value GuitarCheck.done 4"));
         EXPECT_EQ(switchedOn(), c.switchedOn);
@@ -302,7 +309,6 @@ TEST_F(SceneState, ASavedValueOutOfItsRangeIsNotAppliedAndIsNamed) {
         {"Main Menu", "SelectChapter.localNextChapter", "chapterOpen", 1, true, ""},
         {"Main Menu", "SelectChapter.localNextChapter", "chapterOpen", 6, true, ""},
         {"Main Menu", "SelectChapter.localNextChapter", "chapterOpen", 0, false, "1..6"},
-        {"Main Menu", "SelectChapter.localNextChapter", "chapterOpen", 7, false, "1..6"},
         {"Main Menu", "ReviewUI.reviewAskDone", "reviewDone", 0, true, ""},
         {"Main Menu", "ReviewUI.reviewAskDone", "reviewDone", 1, true, ""},
         {"Main Menu", "ReviewUI.reviewAskDone", "reviewDone", 2, false, "0..1"},
@@ -327,6 +333,24 @@ TEST_F(SceneState, ASavedValueOutOfItsRangeIsNotAppliedAndIsNamed) {
         EXPECT_EQ(complaints(), c.applied ? "" : "ScriptDataToSave: the saved " + std::string(c.member) + " " +
                                                      std::to_string(c.saved) + " is outside " + c.range + "; " +
                                                      c.classValue + " keeps its value\n");
+    }
+}
+
+// Progress past the last chapter (an edited or future file) keeps every chapter
+// open instead of falling back to the first.
+TEST_F(SceneState, ASavedChapterProgressAboveTheLastChapterIsTakenAsTheLast) {
+    ASSERT_TRUE(start("Puzzles"));
+    const auto row = std::find_if(ScriptDataToSave::memberTable.begin(), ScriptDataToSave::memberTable.end(),
+                                  [](const auto& r) { return r.member == &ScriptData::chapterOpen; });
+    ASSERT_NE(row, ScriptDataToSave::memberTable.end());
+    for (std::int32_t saved : {7, INT32_MAX}) {
+        SCOPED_TRACE(saved);
+        ASSERT_TRUE(eng::ClassValues::instance().write("SelectChapter.localNextChapter", "2"));
+        eng::log::clearCaptured();
+        ScriptDataToSave::applyValues(std::span(row, 1), "Main Menu", ScriptData{.chapterOpen = saved});
+        EXPECT_EQ(eng::ClassValues::instance().read("SelectChapter.localNextChapter"), "6");
+        EXPECT_EQ(complaints(), "ScriptDataToSave: the saved chapterOpen " + std::to_string(saved) +
+                                    " is above 6; it is taken as 6\n");
     }
 }
 

@@ -59,14 +59,6 @@ struct PipeCheck {
     static inline int done = 0;
     EQ_CLASS_VALUES(PipeCheck, done)
 };
-struct SelectChapter {
-    static inline int localNextChapter = 0;
-    EQ_CLASS_VALUES(SelectChapter, localNextChapter)
-};
-struct ReviewUI {
-    static inline int reviewAskDone = 0;
-    EQ_CLASS_VALUES(ReviewUI, reviewAskDone)
-};
 
 // A House puzzle's start: it asks for the script-data load, as GuitarCheck does.
 struct PuzzleStartLoad : eng::Behaviour {
@@ -93,16 +85,6 @@ struct Lever : eng::Behaviour {
     }
 };
 
-inline void resetValues() {
-    KnobCheck::done = GuitarCheck::done = ChairPattern::done = 0;
-    BlockArrowClick::once = MorseCode::i = LockerObjects::done = PipeCheck::done = 0;
-    ShipAudio::i = {};
-    SelectChapter::localNextChapter = ReviewUI::reviewAskDone = 0;
-    game::SolutionItem::piecesCount = game::SolutionItem::booksCount = 0;
-    game::PlayerController::playerClickOn = true;
-    game::PlayerController::inFocus = 0;
-    game::PlayerController::clickedInventory = false;
-}
 }  // namespace standin
 
 namespace statetest {
@@ -122,25 +104,22 @@ protected:
             r.addComponent<standin::PuzzleStartLoad>();
             r.addComponent<standin::ChapterReset>();
             r.addComponent<standin::Lever>();
+            // The chapter classes these stand in for are not written yet.
+            auto& values = eng::ClassValues::instance();
+            standin::KnobCheck::describeClassValues(values);
+            standin::GuitarCheck::describeClassValues(values);
+            standin::ChairPattern::describeClassValues(values);
+            standin::BlockArrowClick::describeClassValues(values);
+            standin::MorseCode::describeClassValues(values);
+            standin::LockerObjects::describeClassValues(values);
+            standin::ShipAudio::describeClassValues(values);
+            standin::PipeCheck::describeClassValues(values);
             return true;
         }();
         (void)registered;
     }
     void SetUp() override {
-        // After the host has registered the game's classes, so the stand-ins
-        // answer to these names even once the real classes exist.
-        auto& values = eng::ClassValues::instance();
-        standin::KnobCheck::describeClassValues(values);
-        standin::GuitarCheck::describeClassValues(values);
-        standin::ChairPattern::describeClassValues(values);
-        standin::BlockArrowClick::describeClassValues(values);
-        standin::MorseCode::describeClassValues(values);
-        standin::LockerObjects::describeClassValues(values);
-        standin::ShipAudio::describeClassValues(values);
-        standin::PipeCheck::describeClassValues(values);
-        standin::SelectChapter::describeClassValues(values);
-        standin::ReviewUI::describeClassValues(values);
-        standin::resetValues();
+        eng::ClassValues::instance().resetAll();
         eng::log::clearCaptured();
         eng::log::setSink(nullptr);
     }

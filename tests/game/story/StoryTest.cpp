@@ -51,10 +51,7 @@ void registerStandIns() {
 }
 
 void resetClassValues() {
-    game::PlayerController::inDialogue = 0;
-    game::UIDialogue::spriteNumber = 3;
-    game::UICharacter::characterImageNumber = 2;
-    game::InventoryInstruct::num = 0;
+    eng::ClassValues::instance().resetAll();
     eng::log::clearCaptured();
     eng::log::setSink(nullptr);
 }

@@ -1,21 +1,37 @@
 #pragma once
 // Draws a world's frame with OpenGL ES 2.0 (and so WebGL 1): every active
 // renderer through the main camera's orthographic view, lit by the scene's
-// lights, with their labels; then the interface canvases over it.
+// lights, with their pictures and labels, contact shadows and particles; then
+// the interface canvases over it.
 //
-// Lighting: each surface gets a dim ambient light plus, from every light that
-// is on (enabled, on an active object; at most kMaxLights, in creation order),
-// its colour times intensity, times how much the surface faces it (wrapped so
-// a side turned away still gets a little), fading out to a point light's
-// range; it is worked out at the vertices (large flat sides are divided into
-// a grid for it). A scene with no light at all is lit from the camera, so a bare room
-// can be seen; a scene whose lights are all off is dark but for emission.
-// Only a renderer's first material is drawn; a main colour with alpha below 1
-// is see-through.
+// Lighting: each surface gets the room's ambient (the Ambient lights that are
+// on: their colour from above, their ground colour from below; a dim grey
+// when there is none), plus, from every other light that is on (enabled, on an
+// active object; at most kMaxLights, in creation order), its colour times
+// intensity, times how much the surface faces it, softly fading out to a
+// point or spot light's range and, for a spot, to the edge of its cone.
+// Emission is added lit or not, so a dark room's glowing arrows still show. A
+// scene with no light at all is lit from the camera, so a bare room can be seen.
+//
+// Quality levels (Rendering::qualityLevel):
+//   5 and up  light per pixel, highlights on metal and glass, contact shadows,
+//             corners darkened, multisampling where the context offers its switch;
+//   4         the same without highlights or multisampling;
+//   3 and below light per vertex (large flat sides are a grid for it), plain
+//             paint for every pattern but glass, no highlights, contact
+//             shadows, corner shading or multisampling.
+//
+// Render textures: a camera with a targetTexture and a video player with a
+// renderTexture draw into the texture of that name (kTextureSize square)
+// before the frame; a renderer whose renderTexture names it shows it. A
+// picture named by a renderer is rasterised once into a texture of its own.
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include <GLES2/gl2.h>
@@ -28,9 +44,11 @@
 #include "engine/render/Matrix4.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/PictureBook.h"
+#include "engine/render/PrimitiveMesh.h"
 
 namespace eng {
 class SceneObject;
+class VideoPlayer;
 class World;
 }  // namespace eng
 
@@ -41,9 +59,13 @@ struct CameraView;
 // What the last frame took.
 struct FrameStats {
     int drawCalls = 0;
-    int shapes = 0;       // renderers drawn
-    int labels = 0;       // of them, with a label
+    int shapes = 0;          // renderers drawn
+    int parts = 0;           // their parts, one draw call each
+    int labels = 0;          // of them, with a label
     int uiTriangles = 0;
+    int texturePasses = 0;   // render textures drawn into this frame (cameras, video)
+    int shadows = 0;         // contact shadows
+    int particles = 0;
 };
 
 class FrameRenderer {
@@ -51,6 +73,10 @@ public:
     static constexpr int kMaxLights = 8;
     static constexpr float kAmbient = 0.2f;
     static constexpr Color kBackground{0.04f, 0.04f, 0.05f, 1};
+    static constexpr int kTextureSize = 512;     // render textures, and pictures on their longer side
+    static constexpr int kPixelLightLevel = 4;   // from this quality level up: see above
+    static constexpr int kHighlightLevel = 5;
+    static constexpr float kShadowDarkness = 0.6f;  // a contact shadow's opacity at its middle
     // The font every label and text is drawn in, inside the content folder;
     // a folder without one (a test's) uses the system's copy of the same font.
     static constexpr const char* kFontFile = "fonts/DejaVuSans.ttf";
@@ -83,46 +109,85 @@ public:
 private:
     struct Mesh {
         GLuint vertices = 0, indices = 0;
-        GLsizei count = 0;
+        std::vector<MeshPart> parts;
     };
-    // One mesh per shape, then the box, plane and quad divided finely, for
-    // flat sides at least kFineSide across.
-    static constexpr std::size_t kShapes = 5;
+    // Flat sides at least kFineSide across get kFineCells a side where light
+    // is worked out at the vertices.
     static constexpr int kFineCells = 6;
     static constexpr float kFineSide = 1.5f;
-    static std::size_t fineShape(std::size_t mesh);
-    static int meshFor(PrimitiveShape shape, Vec3 extent);
 
+    // One part of one renderer, as drawn.
     struct Drawable {
         const Renderer* renderer;
-        int mesh;           // index into meshes_
-        Matrix4 model;      // placement times size
+        const Mesh* mesh;
+        std::size_t part;
+        const Material* material;
+        const GlProgram* program;
+        Matrix4 model;      // the mesh's placement in the world
         Matrix4 placement;  // without the size: where the label's local units live
+        Vec3 extent;        // the shape's size in world units along its own axes
+        Vec3 surfaceScale;  // mesh units to world units, for patterns
         float depth;
+        GLuint texture;     // a picture or render texture on this part; 0 none
         bool seeThrough;
     };
+    // The lights of a frame, as the programs take them.
+    struct LightSet {
+        int count = 0;
+        std::array<float, kMaxLights * 4> place{}, cone{};
+        std::array<float, kMaxLights * 3> colour{};
+        std::array<float, kMaxLights * 2> reach{};
+        Vec3 sky, ground;
+    };
+    // Surface programs, one for each way of lighting, pattern and variant.
+    enum class Lighting { PerVertex, PerPixel, Highlights };
+    enum class Variant { Plain, Picture, Label };
+    // Built the first time it is asked for; null (logged once) when the
+    // driver refuses it, with why when asked.
+    const GlProgram* surfaceProgram(Lighting lighting, SurfacePattern pattern, Variant variant, std::string* why = nullptr);
+    // The program a part is drawn with at the frame's quality level.
+    const GlProgram& programFor(SurfacePattern pattern, bool pictured, bool label);
 
-    // The active renderers and the depth the view must reach to hold them all.
-    std::vector<Drawable> collect(World& world, const CameraView& base, float& farDepth) const;
-    void bindMesh(int mesh, GLint stride);
-    void drawShape(const Drawable& d);
+    static int cellsFor(const Renderer& r, Vec3 extent, bool perVertex);
+    const Mesh& meshFor(const Renderer& r, int cells);
+    // The active renderers' parts and the depth the view must reach to hold them all.
+    std::vector<Drawable> collect(World& world, const CameraView& view, float& farDepth, const std::string* skipTexture);
+    GLuint textureOf(World& world, const Renderer& r, Vec3 extent);
+    GLuint pictureTexture(const Picture& picture, const std::string& key, Vec2 pixels);
+    void paintInto(OffscreenTarget& target, const Picture& picture, Color clear);
+    void updateTextures(World& world);
+    static LightSet lightsOf(World& world, const CameraView& view);
+
+    // One scene pass into the bound framebuffer, already cleared.
+    void drawScene(World& world, CameraView view, const std::string* skipTexture);
+    void bindMesh(const Mesh& mesh, GLint stride);
+    void useSurface(const GlProgram& program, const CameraView& view);
+    void drawPart(const Drawable& d);
     void drawLabel(const Drawable& d);
-    // Makes a lit program current, with the view and the scene's lights.
-    void useLit(const GlProgram& program, World& world, const CameraView& view);
+    void drawSoftDots(World& world, const std::vector<Drawable>& drawables, const CameraView& view);
+    // Draws uiVertices_ over a target of that pixel size.
+    void drawUiVertices(Vec2 screen);
     void drawInterface(World& world);
 
     Font font_;
     PictureBook pictures_;
     std::unique_ptr<CanvasPainter> painter_;
-    GlProgram lit_, labels_, ids_, ui_;
-    const GlProgram* current_ = nullptr;  // the lit program in use
+    std::map<int, std::unique_ptr<GlProgram>> surfacePrograms_;
+    GlProgram ids_, ui_, dots_;
+    const GlProgram* current_ = nullptr;  // the surface program in use
+    const LightSet* lights_ = nullptr;    // the lights of the pass being drawn
+    int level_ = 5;                       // the quality level of the frame being drawn
     GLuint atlas_ = 0;
-    std::array<Mesh, kShapes + 3> meshes_;
-    GLuint labelBuffer_ = 0, uiBuffer_ = 0;
-    int boundShape_ = -1;
+    std::map<std::string, Mesh> meshes_;
+    std::map<std::string, std::unique_ptr<OffscreenTarget>> textures_;  // render textures by name, pictures by "picture:" key
+    std::map<const VideoPlayer*, std::unique_ptr<OffscreenTarget>> videos_;  // players showing on their own renderer
+    std::set<std::string> reported_;  // problems already logged, once each
+    GLuint labelBuffer_ = 0, uiBuffer_ = 0, dotBuffer_ = 0;
+    const Mesh* boundMesh_ = nullptr;
     bool ready_ = false;
+    bool multisampleSwitch_ = false;  // the context lets multisampling be turned off and on
     std::vector<UiVertex> uiVertices_;
-    std::vector<float> labelVertices_;
+    std::vector<float> labelVertices_, dotVertices_;
     OffscreenTarget pickTarget_;
     FrameStats stats_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // A framebuffer of its own to draw into and read back: for screenshots and the
-// object pass that tells which object is drawn at a pixel. Colour is an RGBA
+// object pass that tells which object is drawn at a pixel, and render
+// textures (pictures, video, a camera's view) that shapes show. Colour is an RGBA
 // texture and depth a 16-bit buffer, both of which OpenGL ES 2.0 guarantees.
 #include <cstdint>
 #include <vector>
@@ -23,6 +24,8 @@ public:
     static void unbind();
 
     int width() const { return width_; }
+    // The colour texture, to show what was drawn on a shape; filtered smoothly.
+    GLuint texture() const { return colour_; }
     int height() const { return height_; }
     // Rows from the top down, three bytes a pixel, as image files store them.
     std::vector<std::uint8_t> readRgb() const;

@@ -1,14 +1,23 @@
 #pragma once
-// The triangles of each primitive shape at unit size, centred on the origin;
-// a renderer's size scales them. How each shape lies in its object's space:
-//   Box       a cube from -0.5 to 0.5 on every axis;
-//   Sphere    diameter 1 on every axis;
-//   Cylinder  diameter 1 across x and z, height 1 along y;
-//   Plane     flat in x and z, facing +y (a floor or a table top);
-//   Quad      flat in x and y, facing -z (towards an unturned camera).
-// A renderer's label is drawn on the shape's front: the side facing -z, or the
-// top of a plane.
+// The triangles of each shape, in parts (see Renderer.h for which part is
+// which). How each shape lies in its object's space, before the renderer's size:
+//   Box        a cube from -0.5 to 0.5 on every axis;
+//   Sphere     diameter 1 on every axis;
+//   Cylinder   diameter 1 across x and z, height 1 along y;
+//   Cone       the same, narrowing to a point at the top;
+//   Plane      flat in x and z, facing +y (a floor or a table top);
+//   Quad       flat in x and y, facing -z (towards an unturned camera);
+//   Lathe      the profile turned about y;
+//   Extrude    the profile's outline in x and y, from z -0.5 to 0.5.
+// RoundedBox, Torus and Capsule are built at the renderer's size, so their
+// rounding stays round on any proportions:
+//   RoundedBox the box of the size with edges of radius rounding;
+//   Torus      a ring flat in x and z, size.x by size.z across, tube radius rounding;
+//   Capsule    height size.y, diameter size.x, with round ends.
+// A renderer's picture, render texture and label go on the shape's front: the
+// side facing -z, or the top of a plane; the front's uv runs 0 to 1 across it.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/Math.h"
@@ -22,14 +31,35 @@ struct MeshVertex {
     Vec2 uv;
 };
 
+// A run of the index list drawn with one material.
+struct MeshPart {
+    std::uint32_t first = 0, count = 0;
+};
+
+// What a shape's mesh depends on: its renderer's shape fields, and for quads
+// and planes the number of materials (one column each).
+struct ShapeRecipe {
+    PrimitiveShape shape = PrimitiveShape::Box;
+    Vec3 size{1, 1, 1};
+    std::vector<Vec2> profile;
+    float rounding = 0.05f;
+    int columns = 1;
+    static ShapeRecipe of(const Renderer& renderer);
+};
+
 struct PrimitiveMesh {
     std::vector<MeshVertex> vertices;
     std::vector<std::uint16_t> indices;  // triangles
+    std::vector<MeshPart> parts;
 
-    // Flat sides (of boxes, planes and quads) are a grid of cells a side:
-    // light is worked out at the vertices, so a large wall needs several for
-    // a lamp's pool of light to show on it.
-    static PrimitiveMesh build(PrimitiveShape shape, int cells = 1);
+    // The renderer's shape. Flat sides (of boxes, planes and quads) are a grid
+    // of cells a side: where light is worked out at the vertices, a large wall
+    // needs several for a lamp's pool of light to show on it.
+    static PrimitiveMesh build(const ShapeRecipe& recipe, int cells = 1);
+    // Shapes built at the renderer's size rather than scaled to it.
+    static bool builtAtSize(PrimitiveShape shape);
+    // Recipes whose meshes are the same have the same key.
+    static std::string key(const ShapeRecipe& recipe, int cells);
 };
 
 // Where a label lies on a shape of unit size: the centre of its front, the

@@ -1,0 +1,189 @@
+// What a person sees in a furnished room: a lamp's pool of light, a dark
+// room's glowing arrow, a poster, glass, contact shadows, the quality levels,
+// clips on screens and render textures, and particles.
+#include <gtest/gtest.h>
+
+#include "Drawn.h"
+#include "engine/Camera.h"
+#include "engine/Light.h"
+#include "engine/ParticleEmitter.h"
+#include "engine/Renderer.h"
+#include "engine/VideoPlayer.h"
+
+namespace {
+
+using drawn::Rgb;
+
+const std::filesystem::path kLooks = std::filesystem::path(EQ_SOURCE_DIR) / "tests/engine/render/looks";
+
+struct Looks : drawn::Drawn {
+    Looks() : Drawn(kLooks) {}
+    void switchOff(const char* light) { object(light).get<eng::Light>()->enabled = false; }
+    void steps(float seconds) {
+        for (float t = 0; t < seconds; t += eng::Time::kFixedStep) world().step(eng::Time::kFixedStep);
+    }
+};
+
+}  // namespace
+
+TEST_F(Looks, ALitLampBrightensTheFloorNearItAndNotFarFromIt) {
+    const eng::Vec2 near = screenOf({-5, 0, 0}), far = screenOf({-5, 0, 4});
+    switchOff("Spot");
+    draw();
+    keepPicture("lamp");
+    const Rgb lit = pixel(near), away = pixel(far);
+    EXPECT_GT(lit.brightness(), away.brightness() * 2) << "a pool of light round the lamp";
+    switchOff("Lamp");
+    draw();
+    EXPECT_LT(pixel(near).brightness(), lit.brightness() * 0.5f);
+    EXPECT_NEAR(pixel(far).brightness(), away.brightness(), 0.02f) << "beyond its reach the lamp changed nothing";
+}
+
+TEST_F(Looks, ASwitchedOffRoomIsDarkButItsArrowGlows) {
+    for (const char* light : {"Lamp", "Spot", "Fill"}) switchOff(light);
+    const eng::Vec2 arrow = tapPoint("Arrow"), floor = screenOf({0, 0, 4});
+    draw();
+    keepPicture("dark");
+    EXPECT_LT(pixel(floor).brightness(), 0.12f) << "the floor is dark";
+    const Rgb glow = pixel(arrow);
+    EXPECT_GT(glow.r, 0.8f) << "the arrow glows red";
+    EXPECT_LT(glow.g, 0.3f);
+}
+
+TEST_F(Looks, APictureQuadShowsItsPictureWherePlaced) {
+    const eng::Vec3 poster = object("Poster").transform().position();
+    draw();
+    keepPicture("poster");
+    const Rgb middle = pixel(screenOf(poster)), corner = pixel(screenOf(poster + eng::Vec3{-0.85f, 0.6f, 0}));
+    EXPECT_GT(middle.b, middle.r * 1.5f) << "the blue disc in the middle";
+    EXPECT_GT(corner.r, corner.b * 1.5f) << "the red card round it";
+    const Rgb beside = pixel(screenOf(poster + eng::Vec3{-1.3f, 0, 0}));
+    EXPECT_LT(std::abs(beside.r - beside.b), 0.15f) << "the wall, not the poster, beside it";
+}
+
+TEST_F(Looks, AGlassPaneLetsTheObjectBehindShowThrough) {
+    const eng::Vec2 vase = screenOf(object("Vase").transform().position());
+    const Rgb seen = drawnAt(vase);
+    EXPECT_GT(seen.g, seen.r * 1.5f) << "the green vase shows through the glass";
+    object("Pane").setActive(false);
+    const Rgb bare = drawnAt(vase);
+    EXPECT_GT(seen.brightness(), bare.brightness()) << "the glass adds its own sheen";
+    EXPECT_NEAR(seen.g, bare.g, 0.25f);
+    object("Pane").setActive(true);
+    object("Pane").get<eng::Renderer>()->materials[0] = eng::Material{{0.9f, 0.9f, 0.9f, 1}};
+    const Rgb painted = drawnAt(vase);
+    EXPECT_LT(painted.g, painted.r * 1.2f) << "an opaque pane hides it";
+}
+
+TEST_F(Looks, QualityLevelsDifferInShadowsAndLight) {
+    // Beside the table, where its contact shadow falls.
+    const eng::Vec2 shadow = screenOf({2, 0, 2.2f});
+    struct Level {
+        int level;
+        bool shadows;
+    };
+    for (const Level& l : {Level{5, true}, Level{4, true}, Level{3, false}}) {
+        world().rendering().setQualityLevel(l.level);
+        draw();
+        keepPicture("level" + std::to_string(l.level));
+        EXPECT_EQ(renderer.stats().shadows > 0, l.shadows) << "level " << l.level;
+    }
+    world().rendering().setQualityLevel(5);
+    const float shaded = drawnAt(shadow).brightness();
+    object("Table").get<eng::Renderer>()->contactShadow = false;
+    EXPECT_LT(shaded, drawnAt(shadow).brightness() * 0.85f) << "the floor by the table is darker with its shadow";
+    // The wall darkens where it meets the floor, above the lowest level.
+    const eng::Vec2 foot = screenOf({1, 0.1f, 5.89f}), higher = screenOf({1, 1.5f, 5.89f});
+    auto corner = [&](int level) {
+        world().rendering().setQualityLevel(level);
+        return drawnAt(foot).brightness() / std::max(pixel(higher).brightness(), 1e-3f);
+    };
+    EXPECT_LT(corner(5), corner(3) * 0.8f);
+    // The spot lights a pool inside its cone and nothing just past it.
+    const eng::Vec2 inCone = screenOf({0, 0, -1}), pastEdge = screenOf({0, 0, 0.7f});
+    world().rendering().setQualityLevel(5);
+    EXPECT_GT(drawnAt(inCone).brightness(), pixel(pastEdge).brightness() * 2);
+}
+
+TEST_F(Looks, AClipPlaysItsFramesOnTheScreenAndTellsItsEnd) {
+    auto& player = *object("Screen").get<eng::VideoPlayer>();
+    int ends = 0;
+    player.onEnd([&] { ++ends; });
+    const eng::Vec2 screen = screenOf(object("Screen").transform().position());
+    player.play();
+    steps(0.1f);
+    const Rgb first = drawnAt(screen);
+    EXPECT_GT(first.r, 0.8f) << "the first frame is red";
+    EXPECT_LT(first.b, 0.2f);
+    steps(0.5f);
+    const Rgb second = drawnAt(screen);
+    EXPECT_GT(second.b, 0.8f) << "then blue";
+    EXPECT_EQ(ends, 0);
+    steps(0.5f);
+    EXPECT_EQ(ends, 1) << "one notice at the end";
+    EXPECT_FALSE(player.isPlaying());
+    steps(1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_GT(drawnAt(screen).b, 0.8f) << "the last frame stays";
+    // Looping never ends.
+    player.loop = true;
+    player.play();
+    steps(2.2f);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(player.isPlaying());
+    EXPECT_GT(drawnAt(screen).r, 0.8f) << "round to the first frame again";
+}
+
+TEST_F(Looks, OneRenderTextureShowsOnEveryScreenThatNamesIt) {
+    // The green square grows over two seconds from the middle of the texture.
+    const eng::Vec3 left = object("Left Monitor").transform().position();
+    const eng::Vec3 right = object("Right Monitor").transform().position();
+    const eng::Vec3 nearEdge{0.45f, 0.3f, -0.06f};
+    draw();
+    EXPECT_GT(pixel(screenOf(left)).g, 0.6f);
+    EXPECT_LT(pixel(screenOf(left + nearEdge)).g, 0.2f) << "at first only the middle";
+    steps(1.8f);
+    draw();
+    keepPicture("feed");
+    for (const eng::Vec3 at : {left, right}) {
+        EXPECT_GT(pixel(screenOf(at + nearEdge)).g, 0.6f) << "later the square fills both screens";
+        EXPECT_LT(pixel(screenOf(at + nearEdge)).r, 0.3f);
+    }
+    EXPECT_GE(renderer.stats().texturePasses, 1);
+    // A camera drawing into the texture instead: the monitors show what it
+    // sees (the glowing arrow), and the main view stays the main camera's.
+    object("Feed").setActive(false);
+    eng::SceneObject& spy = world().create("Spy Camera");
+    spy.transform().setLocalPosition(object("Arrow").transform().position() + eng::Vec3{0, 0, -5});
+    spy.setTag("MainCamera");
+    auto& camera = spy.add<eng::Camera>();
+    camera.orthographicSize = 0.3f;
+    camera.targetTexture = "Wall Feed";
+    world().step(eng::Time::kFixedStep);
+    EXPECT_NE(world().rendering().mainCamera(), &camera);
+    draw();
+    keepPicture("spy");
+    for (const eng::Vec3 at : {left, right}) {
+        const Rgb shown = pixel(screenOf(at));
+        EXPECT_GT(shown.r, 0.8f) << "the arrow's red fills the monitor";
+        EXPECT_LT(shown.g, 0.3f);
+    }
+}
+
+TEST_F(Looks, ABurstOfParticlesIsDrawnUntilItsLifetimeEnds) {
+    auto& sparks = *object("Sparks").get<eng::ParticleEmitter>();
+    draw();
+    EXPECT_EQ(renderer.stats().particles, 0);
+    sparks.burst();
+    steps(0.2f);
+    draw();
+    keepPicture("sparks");
+    EXPECT_EQ(renderer.stats().particles, 40);
+    // They rise from the emitter and spread; gravity turns them back down.
+    float highest = 0;
+    for (const eng::Particle& p : sparks.particles()) highest = std::max(highest, p.position.y);
+    EXPECT_GT(highest, 1.2f);
+    steps(1);
+    draw();
+    EXPECT_EQ(renderer.stats().particles, 0);
+}
