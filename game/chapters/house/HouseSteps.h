@@ -13,7 +13,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Tween.h"
 #include "game/camera/Required.h"
-#include "game/locks/LockSound.h"
+#include "game/audio/AudioManager.h"
 
 namespace game::house {
 
