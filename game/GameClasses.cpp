@@ -19,6 +19,7 @@ void registerFlowClasses(eng::ClassRegistry& registry);
 void registerHintsClasses(eng::ClassRegistry& registry);
 void registerOnlineClasses(eng::ClassRegistry& registry);
 void registerLabClasses(eng::ClassRegistry& registry);
+void registerHouseClasses(eng::ClassRegistry& registry);
 
 void registerGameClasses(eng::ClassRegistry& registry) {
     static bool done = false;  // the registry refuses a class twice
@@ -35,6 +36,7 @@ void registerGameClasses(eng::ClassRegistry& registry) {
     registerHintsClasses(registry);
     registerOnlineClasses(registry);
     registerLabClasses(registry);
+    registerHouseClasses(registry);
 }
 
 void setUpWorld(eng::World& world) { world.audio().defineGroups(mixer::groups()); }

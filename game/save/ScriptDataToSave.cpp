@@ -47,7 +47,13 @@ void ScriptDataToSave::OnSave() {
     SerializationManager::Save(fileScriptName, setScriptData);
 }
 
+void ScriptDataToSave::loadAtPuzzleStart() {
+    ScriptDataToSave* saver = scriptDataToSaveInstance.get();
+    if (saver && !saver->loadedThisVisit_) saver->OnLoad();
+}
+
 void ScriptDataToSave::OnLoad() {
+    loadedThisVisit_ = true;
     const auto path = SerializationManager::savePath(fileScriptName);
     auto record = SerializationManager::Load(path);  // nothing, and no message, when there is no file
     if (!record) return;

@@ -69,6 +69,12 @@ public:
     void OnSave();
     // Reads the record, if there is one, and applies this scene's group.
     void OnLoad();
+    // The load a puzzle asks for at its own start, on the registered instance.
+    // It does nothing once this scene has loaded its record (or found none): a
+    // puzzle whose room is first entered minutes in must not lower a flag
+    // solved since. The chapter's reset and the later start-up load keep the
+    // saved values winning whatever order the starts ran in.
+    static void loadAtPuzzleStart();
     // Capture into setScriptData and apply from getScriptData, for one group.
     void GetValues(std::string_view group);
     void SetValues(std::string_view group);
@@ -83,6 +89,8 @@ public:
                             const ScriptData& record);
 
 private:
+    bool loadedThisVisit_ = false;
+
     // After the chapter's reset and the puzzles' own start-time loads, so the
     // saved values win whatever order those ran in. An object routine.
     eng::Routine LateStart();

@@ -34,8 +34,8 @@ struct ChapterAnimation : game::DropAnimation {
     void setUp() override { Instance.claim(*this); }
     void startFromDrop() override { eng::log::info(std::string(Name) + "." + Operation); }
 };
-constexpr char kShovel[] = "ShovelShake", kScrew[] = "ScrewOpen", kCassette[] = "CassetteChange";
-constexpr char kMovement[] = "Movement", kStartAnim[] = "StartAnim", kHide[] = "hide";
+constexpr char kShovel[] = "ShovelShake", kScrew[] = "ScrewOpen";
+constexpr char kMovement[] = "Movement", kStartAnim[] = "StartAnim";
 
 // The Drop fixture with its target and item named after one solution.
 std::filesystem::path dropContent(const std::string& solName) {
@@ -57,11 +57,11 @@ std::filesystem::path dropContent(const std::string& solName) {
 struct DropPlay : testing::Test {
     static void SetUpTestSuite() {
         auto& registry = eng::ClassRegistry::instance();
-        if (!registry.find(kShovel)) {
+        // The cassette swap is the House's real CassetteChange.
+        if (!registry.find(kShovel))
             registry.addComponent<ChapterAnimation<kShovel, kMovement, game::DropAnimation::shovelShakeInstance>>();
+        if (!registry.find(kScrew))
             registry.addComponent<ChapterAnimation<kScrew, kStartAnim, game::DropAnimation::screwOpeninstance>>();
-            registry.addComponent<ChapterAnimation<kCassette, kHide, game::DropAnimation::cassetteChangeInstance>>();
-        }
     }
     void SetUp() override {
         invtest::resetClassValues();
@@ -114,6 +114,7 @@ struct DropCase {
     float holdsInput = 0;           // seconds for which taps on the scene are ignored
     int dialogue = 0;               // the dialogue shown (with character 3)
     const char* chapterCall = "";   // the chapter animation started
+    const char* swapped = "";       // the object the chapter's own swap shows
     int placed = 0;                 // a shape piece or a book counted
 };
 
@@ -152,7 +153,7 @@ const DropCase kDrops[] = {
     {.solName = "Solution Bag", .seconds = 4.1f, .sounds = {"Bag Scan"}, .active = "1+ 2+", .colliders = "T-", .moved = '1', .position = {3, 2, 0.1f}, .holdsInput = 4},
     {.solName = "Solution Keycard", .seconds = 4.1f, .sounds = {"Card Swipe"}, .active = "1- 2-", .colliders = "3+", .moved = '1', .position = {3, 2, -0.39f}, .holdsInput = 4},
     {.solName = "SolutionGoggle", .seconds = 2.1f, .sounds = {"Water Inside"}, .active = "1- 2+", .colliders = "3+"},
-    {.solName = "Solution Cassette", .seconds = 3.1f, .sounds = {"Cassette Insert"}, .active = "1+ 3+ T-", .turned = '2', .angles = {60, 0, 0}, .moved = '1', .position = {0, -0.033604622f, 0.007969856f}, .dialogue = 45, .chapterCall = "CassetteChange.hide"},
+    {.solName = "Solution Cassette", .seconds = 3.1f, .sounds = {"Cassette Insert"}, .active = "1+ 3+ T-", .turned = '2', .angles = {60, 0, 0}, .moved = '1', .position = {0, -0.033604622f, 0.007969856f}, .dialogue = 45, .swapped = "Tape Copy"},
     {.solName = "Solution Hammer", .seconds = 5.8f, .sounds = {"Hammer", "Hammer", "Hammer", "Door Open"}, .active = "1- 3+ T-", .turned = '2', .angles = {0, 0, -30}},
     {.solName = "Solution Fingerprint", .seconds = 5.1f, .sounds = {"Fingerprint", "Door Open"}, .active = "1+ 3+", .colliders = "T-", .turned = '2', .angles = {0, 0, 30}, .dialogue = 30},
     {.solName = "SolutionMainFlask", .seconds = 6.1f, .sounds = {"Water Pour", "Door Open"}, .active = "1- 2-", .colliders = "T- 3+", .turned = '3', .angles = {0, 0, -30}, .holdsInput = 5},
@@ -202,6 +203,7 @@ TEST_F(DropPlay, EverySolutionNamePlaysItsEffect) {
         if (*c.chapterCall) {
             EXPECT_TRUE(eng::log::contains(c.chapterCall, eng::LogLevel::Info));
         }
+        if (*c.swapped) EXPECT_TRUE(g->object(c.swapped).activeSelf() && !g->object("Tape").activeSelf());
         EXPECT_EQ(SolutionItem::piecesCount + SolutionItem::booksCount, c.placed) << "pieces and books counted";
     }
 }

@@ -8,8 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "Host.h"
-#include "Runner.h"
+#include "FixturePlay.h"
 #include "TestFolders.h"
 #include "engine/Audio.h"
 #include "engine/Log.h"
@@ -36,37 +35,9 @@ inline void resetClassValues() {
     eng::log::setSink(nullptr);
 }
 
-struct Play {
+struct Play : testsupport::FixturePlay {
     explicit Play(const char* scene)
-        : host(host::HostOptions{kFixtures, testsupport::freshDataFolder("locks"), scene, 1280, 720, 160}) {
-        resetClassValues();
-        started = host.start();
-        runner.emplace(host, trace);
-    }
-
-    eng::World& world() { return host.world(); }
-    eng::SceneObject& find(const std::string& path) {
-        eng::SceneObject* o = world().findByPath(path);
-        if (!o) ADD_FAILURE() << "no object " << path;
-        return *o;
-    }
-    // One line of the runner; a failure names the line and the trace so far.
-    void run(const std::string& line) { ASSERT_EQ(runner->runLine(line), "") << line << "\n" << trace.str(); }
-    void tap(const std::string& path) { run("tap \"" + path + "\""); }
-    void press(const std::string& name) { run("press \"" + name + "\""); }
-
-    int plays(const std::string& sound) {
-        int n = 0;
-        for (const eng::AudioEvent& e : host.world().audio().events())
-            n += e.kind == eng::AudioEvent::Kind::Play && e.clip == sound;
-        return n;
-    }
-    bool logged(const std::string& text, eng::LogLevel level) { return eng::log::contains(text, level); }
-
-    host::Host host;
-    bool started = false;
-    std::ostringstream trace;
-    std::optional<runner::Runner> runner;
+        : FixturePlay(kFixtures, scene, testsupport::freshDataFolder("locks"), resetClassValues) {}
 };
 
 }  // namespace lockstest

@@ -273,7 +273,7 @@ TEST_F(SceneState, AValueNoClassHasRegisteredIsSkippedWithALineNamingIt) {
         {"House", &ScriptData::knobCheck, "Unwritten.done"},
         {"House", &ScriptData::guitarCheck, "GuitarCheck.done"},
     };
-    standin::GuitarCheck::done = 5;
+    game::GuitarCheck::done = 5;
     ScriptData captured;
     ScriptDataToSave::captureValues(rows, "House", captured);
     EXPECT_EQ(captured, (ScriptData{.guitarCheck = 5}));
@@ -281,7 +281,7 @@ TEST_F(SceneState, AValueNoClassHasRegisteredIsSkippedWithALineNamingIt) {
 
     eng::log::clearCaptured();
     ScriptDataToSave::applyValues(rows, "House", ScriptData{.guitarCheck = 7, .knobCheck = 8});
-    EXPECT_EQ(standin::GuitarCheck::done, 7);
+    EXPECT_EQ(game::GuitarCheck::done, 7);
     EXPECT_EQ(complaints(),
               "ScriptDataToSave: Unwritten.done is not a registered integer class-wide value; its saved value is not "
               "applied\n");

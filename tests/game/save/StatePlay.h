@@ -19,24 +19,17 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "game/GameClasses.h"
+#include "game/chapters/house/ChairPattern.h"
+#include "game/chapters/house/GuitarCheck.h"
+#include "game/chapters/house/KnobCheck.h"
 #include "game/interaction/PlayerController.h"
 #include "game/inventory/SolutionItem.h"
 #include "game/save/ScriptDataToSave.h"
 
-// The chapter classes, reduced to the class-wide values the saves carry and
-// registered under their own names, as the real ones will be.
+// The chapter classes not written yet, reduced to the class-wide values the
+// saves carry and registered under their own names; the House's are real.
 namespace standin {
-struct KnobCheck {
-    static inline int done = 0;
-    EQ_CLASS_VALUES(KnobCheck, done)
-};
-struct GuitarCheck {
-    static inline int done = 0;
-    EQ_CLASS_VALUES(GuitarCheck, done)
-};
-struct ChairPattern {
-    static inline int done = 0;
-    EQ_CLASS_VALUES(ChairPattern, done)
 };
 struct MorseCode {
     static inline int i = 0;
@@ -66,7 +59,7 @@ struct PuzzleStartLoad : eng::Behaviour {
 // The House's chapter reset: puts the House puzzle values back at start.
 struct ChapterReset : eng::Behaviour {
     EQ_FIELDS(ChapterReset)
-    void start() override { KnobCheck::done = GuitarCheck::done = ChairPattern::done = 0; }
+    void start() override { game::KnobCheck::done = game::GuitarCheck::done = game::ChairPattern::done = 0; }
 };
 
 // Pulled once: turns a quarter, switches its collider off and its target off.
@@ -93,14 +86,12 @@ protected:
     static void SetUpTestSuite() {
         static bool registered = [] {
             auto& r = eng::ClassRegistry::instance();
+            game::registerGameClasses(r);  // the House's own classes carry their values
             r.addComponent<standin::PuzzleStartLoad>();
             r.addComponent<standin::ChapterReset>();
             r.addComponent<standin::Lever>();
             // The chapter classes these stand in for are not written yet.
             auto& values = eng::ClassValues::instance();
-            standin::KnobCheck::describeClassValues(values);
-            standin::GuitarCheck::describeClassValues(values);
-            standin::ChairPattern::describeClassValues(values);
             standin::MorseCode::describeClassValues(values);
             standin::LockerObjects::describeClassValues(values);
             standin::ShipAudio::describeClassValues(values);

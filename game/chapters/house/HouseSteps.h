@@ -1,0 +1,49 @@
+#pragma once
+// The small steps every House behaviour takes: a sound by name, an object
+// shown or hidden, an object turned or moved. A field left unset in the scene
+// is logged with the object's path and skipped.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/Component.h"
+#include "engine/Log.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/SceneObject.h"
+#include "engine/Tween.h"
+#include "game/camera/Required.h"
+#include "game/audio/AudioManager.h"
+
+namespace game::house {
+
+inline void show(const eng::Ref<eng::SceneObject>& ref, const eng::Component& owner, std::string_view field,
+                 bool active) {
+    if (eng::SceneObject* target = required(ref, owner, field)) target->setActive(active);
+}
+
+inline void turn(const eng::Ref<eng::SceneObject>& ref, const eng::Component& owner, std::string_view field,
+                 eng::Vec3 localAngles, float seconds) {
+    if (eng::SceneObject* target = required(ref, owner, field)) eng::tween::localRotate(*target, localAngles, seconds);
+}
+
+// Writes value into slot `place` of a puzzle's class-wide array, whose slots
+// run from 1. A place outside them is logged with the object's path and what
+// the piece still does, and nothing is written.
+template <std::size_t N>
+bool writeSlot(std::array<int, N>& slots, int place, int value, const eng::Component& owner, std::string_view className,
+               std::string_view field, std::string_view consequence) {
+    if (place >= 1 && place < static_cast<int>(N)) {
+        slots[static_cast<std::size_t>(place)] = value;
+        return true;
+    }
+    eng::log::error(std::string(className) + " on '" + owner.object().path() + "' has " + std::string(field) + " " +
+                    std::to_string(place) + ", not 1 to " + std::to_string(N - 1) + "; " + std::string(consequence));
+    return false;
+}
+
+// The object's own collider, if it has one: the props that play a sequence
+// take no second tap until it ends.
+void setOwnCollider(eng::SceneObject& object, bool enabled);
+
+}  // namespace game::house
