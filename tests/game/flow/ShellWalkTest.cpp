@@ -30,11 +30,18 @@ const std::filesystem::path kContent = std::filesystem::path(EQ_SOURCE_DIR) / "c
 // A finger needs this much of a door on a 1280x720 view.
 constexpr float kMinTarget = 48;
 
+// Chapters whose puzzles gate their doors: their walkthroughs visit every room,
+// with the keys in hand.
+const std::set<std::string> kGatedChapters = {"House"};
+
+// The shells of the build list whose doors all open without a puzzle.
 std::vector<std::string> chapterScenes() {
     std::vector<std::string> names;
     const auto files = eng::SceneManager::readBuildList(eng::ContentFolder(kContent), [](auto&) {});
-    for (std::size_t i = 1; i < files.size(); ++i)  // index 0 is the menu
-        if (!files[i].empty()) names.push_back(std::filesystem::path(files[i]).stem().string());
+    for (std::size_t i = 1; i < files.size(); ++i) {  // index 0 is the menu
+        const std::string name = std::filesystem::path(files[i]).stem().string();
+        if (!files[i].empty() && !kGatedChapters.contains(name)) names.push_back(name);
+    }
     return names;
 }
 

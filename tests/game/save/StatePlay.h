@@ -28,9 +28,9 @@
 #include "game/save/ScriptDataToSave.h"
 
 // The chapter classes not written yet, reduced to the class-wide values the
-// saves carry and registered under their own names; the House's are real.
+// saves carry and registered under their own names; the House's and the
+// Lab's are real.
 namespace standin {
-};
 struct MorseCode {
     static inline int i = 0;
     EQ_CLASS_VALUES(MorseCode, i)
