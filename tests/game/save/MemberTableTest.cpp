@@ -37,15 +37,17 @@ TEST(MemberTable, EveryRowReadsAnIntegerOfTheRealClass) {
     EXPECT_GT(checked, 0) << "no row reached a real class";
 }
 
+// Death tests need a process of their own, which the wasm build has not.
+#if GTEST_HAS_DEATH_TEST
 TEST(MemberTable, AClassValueRegisteredTwiceStopsTheRun) {
     static int twice = 0;
-    EXPECT_DEATH(
-        {
-            eng::ClassValues::instance().add("Twice.value", &twice);
-            eng::ClassValues::instance().add("Twice.value", &twice);
-        },
-        "Class value Twice.value is registered twice");
+    auto registerTwice = [] {
+        eng::ClassValues::instance().add("Twice.value", &twice);
+        eng::ClassValues::instance().add("Twice.value", &twice);
+    };
+    EXPECT_DEATH(registerTwice(), "Class value Twice.value is registered twice");
 }
+#endif
 
 TEST(MemberTable, ResetAllPutsBackTheValuesOfRegistrationTime) {
     static int counter = 7;
