@@ -64,8 +64,8 @@ public:
     // the front, as picture does; default none. Wins over picture.
     std::string renderTexture;
     // Lathe: (radius, height) points from the bottom up, turned about y.
-    // Extrude: (x, y) corners of a simple outline, pulled along z from -0.5 to
-    // 0.5. In local units before size scales them; default none.
+    // Extrude: (x, y) corners of a simple outline, pulled along z from -0.5
+    // to 0.5. Both in local units, before size scales them; default none.
     std::vector<Vec2> profile;
     float rounding = 0.05f;                  // RoundedBox: edge radius; Torus: tube radius; local units; default 0.05
     bool contactShadow = false;              // a soft dark footprint on whatever it stands on; default off

@@ -6,8 +6,9 @@
 //
 //     { "scenes": ["scenes/Menu.json", "scenes/House.json", "scenes/Lab.json"] }
 //
-// load() and loadAsync() only ask: the work happens in the world's frame step 8,
-// so a scene is never torn down in the middle of a behaviour's call. A load goes
+// load() and loadAsync() only ask: the work happens in the world frame's
+// scene-load step, so a scene is never torn down in the middle of a
+// behaviour's call. A load goes
 // in stages, one a frame: the scene file is read, then its templates are
 // expanded, a share of the top-level objects each frame, while progress climbs
 // to 0.9. There it waits until allowSceneActivation is true; activation then
@@ -84,7 +85,7 @@ public:
     // Whether a load asked for has not yet activated (or failed).
     bool loading() const { return !queue_.empty(); }
 
-    // The world's frame step 8.
+    // The world frame's scene-load step.
     void step();
 
 private:

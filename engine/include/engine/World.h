@@ -2,21 +2,22 @@
 // The world: every scene object of the run, the systems that serve them, and
 // the frame step that calls them in a fixed order.
 //
-// One frame, as step() runs it:
-//   1. game time advances by the frame's length, and playing audio sources with it;
-//   2. taps that went down or were released on colliders, and drags of the
-//      pointers that went down on them, reach their behaviours;
-//   3. physics moves rigid bodies and reports trigger entries;
-//   4. behaviours that have not started yet start; one that a tap, drag or
-//      trigger call of steps 2 and 3 is about to reach starts then instead,
-//      with all that are waiting, so no call reaches a behaviour before start();
-//   5. every enabled behaviour on an active object updates;
-//   6. tweens advance, in the order they were started;
-//   7. timed routines whose waits are over resume, so a routine that waits as
-//      long as a tween it started finds that tween at its goal;
-//   8. a background scene load moves on;
-//   9. objects and components whose destruction was asked for are destroyed;
-//  10. the frame's input is retired.
+// One frame, as step() runs it, in this order:
+//   - time: game time advances by the frame's length, and playing audio
+//     sources with it;
+//   - pointers: taps that went down or were released on colliders, and drags
+//     of the pointers that went down on them, reach their behaviours;
+//   - physics: rigid bodies move and trigger entries are reported;
+//   - starts: behaviours that have not started yet start; one that a pointer
+//     or trigger call is about to reach starts then instead, with all that are
+//     waiting, so no call reaches a behaviour before start();
+//   - updates: every enabled behaviour on an active object updates;
+//   - tweens advance, in the order they were started;
+//   - routines whose waits are over resume, so a routine that waits as long
+//     as a tween it started finds that tween at its goal;
+//   - scene loads: a background scene load moves on;
+//   - destruction: objects and components whose destruction was asked for go;
+//   - the frame's input is retired.
 //
 // A host makes one world and keeps it for the run; the world is then "current",
 // which is how handles and routines find it.
@@ -55,8 +56,8 @@ public:
     // Creates an object under the parent (or at the scene root), active at once
     // unless a load batch is open.
     SceneObject& create(std::string name, SceneObject* parent = nullptr);
-    // Destruction happens at the end of the frame (step 9); until then the
-    // target is still there but destroyPending() is true.
+    // Destruction happens near the end of the frame; until then the target
+    // is still there but destroyPending() is true.
     void destroy(SceneObject& object);
     void destroy(Component& component);
     // Keeps a root object (and its children) alive when another scene loads.
