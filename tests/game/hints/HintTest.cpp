@@ -1,11 +1,12 @@
 // The hint button's steps: a book's faults named at load, tiers one at a time
 // with a wait between them, the walkthrough only after the answer, and the
-// House's hints offered along the House's own walkthrough.
+// chapters' hints offered along their own walkthroughs.
 #include <fstream>
 #include <sstream>
 
 #include "../chapters/house/HousePlay.h"
 #include "engine/App.h"
+#include "engine/ClassValues.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
 #include "game/hints/Hint.h"
@@ -23,8 +24,8 @@ PuzzleHint hint(std::string name, std::string solved, std::vector<std::string> n
 }
 
 struct Play : testsupport::FixturePlay {
-    Play(const std::filesystem::path& content, const char* scene)
-        : FixturePlay(content, scene, testsupport::freshDataFolder("hints"), housetest::resetClassValues) {}
+    Play(const std::filesystem::path& content, const char* scene, void (*resetValues)() = housetest::resetClassValues)
+        : FixturePlay(content, scene, testsupport::freshDataFolder("hints"), resetValues) {}
 
     std::string words() { return find("/Hint Canvas/Hint Panel/Hint Words").get<eng::Text>()->text; }
     void wait(float seconds) { run("wait " + std::to_string(seconds)); }
@@ -156,21 +157,21 @@ TEST(WalkthroughPage, TheHouseHintOpensItsOwnPageAndNothingOutsideTheContent) {
     EXPECT_EQ(eng::app::openedLinks().size(), before + 1);
 }
 
-// The House's walkthrough, line by line: the hint on offer is always an
+// A chapter's walkthrough, line by line: the hint on offer is always an
 // unsolved puzzle and moves through the book in order, never back.
-TEST(HouseHints, TheHintOnOfferFollowsTheWalkthroughPuzzleByPuzzle) {
-    Play p(std::filesystem::path(EQ_SOURCE_DIR) / "content", "House");
+void expectHintsFollow(const char* scene, const char* script, void (*resetValues)()) {
+    Play p(std::filesystem::path(EQ_SOURCE_DIR) / "content", scene, resetValues);
     ASSERT_TRUE(p.started);
     const game::Hint* button = p.world().findFirst<game::Hint>();
-    ASSERT_TRUE(button && button->hints) << "the House's hint button has its book";
+    ASSERT_TRUE(button && button->hints) << "the " << scene << "'s hint button has its book";
     const HintBook& book = *button->hints;
 
-    std::ifstream file(std::filesystem::path(EQ_SOURCE_DIR) / "content/scripts/house.run");
+    std::ifstream file(std::filesystem::path(EQ_SOURCE_DIR) / "content/scripts" / script);
     std::vector<std::string> offered;
     for (std::string line; std::getline(file, line);) {
         p.run(line);
         if (testing::Test::HasFatalFailure()) return;
-        if (p.world().scenes().activeSceneName() != "House") break;
+        if (p.world().scenes().activeSceneName() != scene) break;
         const PuzzleHint* next = book.next(p.world());
         if (!next) continue;
         EXPECT_FALSE(HintBook::isSolved(*next, p.world())) << next->puzzle << " after: " << line;
@@ -179,6 +180,14 @@ TEST(HouseHints, TheHintOnOfferFollowsTheWalkthroughPuzzleByPuzzle) {
     std::vector<std::string> inOrder;
     for (const PuzzleHint& h : book.puzzles) inOrder.push_back(h.puzzle);
     EXPECT_EQ(offered, inOrder) << "each puzzle offered in turn, none skipped, none offered again";
+}
+
+TEST(ChapterHints, TheHintOnOfferFollowsTheHousesWalkthroughPuzzleByPuzzle) {
+    expectHintsFollow("House", "house.run", housetest::resetClassValues);
+}
+
+TEST(ChapterHints, TheHintOnOfferFollowsTheLabsWalkthroughPuzzleByPuzzle) {
+    expectHintsFollow("Lab", "lab.run", [] { eng::ClassValues::instance().resetAll(); });
 }
 
 }  // namespace
