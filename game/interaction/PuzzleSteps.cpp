@@ -1,0 +1,22 @@
+#include "game/interaction/PuzzleSteps.h"
+
+#include "engine/Collider.h"
+#include "engine/Tween.h"
+#include "game/camera/Required.h"
+
+namespace game::steps {
+
+void show(const eng::Ref<eng::SceneObject>& ref, const eng::Component& owner, std::string_view field, bool active) {
+    if (eng::SceneObject* target = required(ref, owner, field)) target->setActive(active);
+}
+
+void turn(const eng::Ref<eng::SceneObject>& ref, const eng::Component& owner, std::string_view field,
+          eng::Vec3 localAngles, float seconds) {
+    if (eng::SceneObject* target = required(ref, owner, field)) eng::tween::localRotate(*target, localAngles, seconds);
+}
+
+void setOwnCollider(eng::SceneObject& object, bool enabled) {
+    if (auto* collider = object.get<eng::Collider>()) collider->enabled = enabled;
+}
+
+}  // namespace game::steps
