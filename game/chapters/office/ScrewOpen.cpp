@@ -39,17 +39,33 @@ eng::Routine ScrewOpen::TurnOut(const eng::Ref<eng::SceneObject>& screw, const e
 }
 
 eng::Routine ScrewOpen::Unscrew() {
+    running_ = true;
     PlayerController::playerClickOn = false;
     co_await TurnOut(screw1, screwDriver1, "ScrewOpen.screw1", "ScrewOpen.screwDriver1");
     co_await TurnOut(screw2, screwDriver2, "ScrewOpen.screw2", "ScrewOpen.screwDriver2");
     // The cover slides away and goes; the paper can be tapped.
     playSound("Metal Open");
-    eng::SceneObject* cover = required(Vent, *this, "ScrewOpen.Vent");
-    if (cover) eng::tween::localMoveAxis(*cover, kZ, -2.944f, 1);
+    if (eng::SceneObject* cover = required(Vent, *this, "ScrewOpen.Vent"))
+        eng::tween::localMoveAxis(*cover, kZ, -2.944f, 1);
     co_await eng::Wait(1);
-    if (cover) cover->setActive(false);
-    office::setCollider(Paper, *this, "ScrewOpen.Paper", true);
+    Opened();
     PlayerController::playerClickOn = true;
+    running_ = false;
+}
+
+void ScrewOpen::Opened() {
+    for (const auto* part : {&screw1, &screw2, &Vent})
+        if (eng::SceneObject* o = part->get()) o->setActive(false);
+    office::setCollider(Paper, *this, "ScrewOpen.Paper", true);
+}
+
+eng::Routine ScrewOpen::FinishRestored() {
+    co_await eng::Wait(kRestoredAfter);
+    const eng::SceneObject* driver = screwDriver1.get();
+    if (!running_ && driver && driver->activeSelf()) {
+        steps::show(screwDriver2, *this, "ScrewOpen.screwDriver2", true);
+        Opened();
+    }
 }
 
 }  // namespace game

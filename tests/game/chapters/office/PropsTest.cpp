@@ -99,6 +99,18 @@ TEST_F(Props, TheScrewdriverOpensTheVentWithTapsHeldAndThePaperLastOfAll) {
     EXPECT_EQ(play.plays("Metal Open"), 1);
 }
 
+TEST_F(Props, AVentSavedHalfOpenComesBackOpen) {
+    // Back to the menu waits only a few seconds for a reward: a record taken
+    // mid-way holds the first screwdriver shown, the screws and cover still on.
+    play.find("/Driver 1").setActive(true);  // as the record's restore at 0.1 s does
+    play.run("wait 0.3");
+    EXPECT_FALSE(play.active("/Solution Vent"));
+    EXPECT_FALSE(play.active("/Screw 1"));
+    EXPECT_FALSE(play.active("/Screw 2"));
+    EXPECT_TRUE(play.active("/Driver 2"));
+    EXPECT_TRUE(colliderOn(play.find("/Paper")));
+}
+
 TEST_F(Props, TheScannerAndReaderAnimationsPlayForTheScene) {
     play.find("/Scanner").get<game::BagDetection>()->StartAnimation();
     play.find("/Reader").get<game::CardSwipe>()->StartAnimaion();
