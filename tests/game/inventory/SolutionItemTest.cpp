@@ -207,6 +207,15 @@ TEST_F(DropPlay, EverySolutionNamePlaysItsEffect) {
     }
 }
 
+// Back to the menu waits only a few seconds for a reward: the card, used up at
+// once, has opened the way before a save can catch the swipe half done.
+TEST_F(DropPlay, TheSwipedCardOpensTheWayAtOnceWhileInputIsHeld) {
+    auto g = start("Solution Keycard");
+    g->object("Object 3").get<eng::Collider>()->enabled = false;
+    ASSERT_TRUE(g->play(dropScript("Solution Keycard") + "wait 0.5\nexpect collider on \"Object 3\"\n" +
+                        "expect value PlayerController.playerClickOn false\nexpect active \"Solution Keycard\"\n"));
+}
+
 TEST_F(DropPlay, TheFourthPieceInAnyOrderOpensTheBoard) {
     for (const char* piece : {"Solution Circle", "Solution Traingle", "Solution Hexagon", "Solution Square"}) {
         for (int before : {2, 3}) {
