@@ -21,7 +21,7 @@ void PictureRotationArrow::onTapDown() {
     playSound("Normal Button");
     if (pictureValue < 1 || pictureValue > kRings) {
         office::reportIndex(*this, "PictureRotationArrow", "pictureValue", pictureValue, 1, kRings,
-                          "the selection does not move");
+                            "the selection does not move");
         return;
     }
     if (up == 1) {
@@ -35,7 +35,7 @@ void PictureRotationArrow::select(int next) {
     const int slots = static_cast<int>(rotationObjects.size());
     if (next >= slots || pictureValue >= slots) {
         office::reportIndex(*this, "PictureRotationArrow", "rotationObjects slot", std::max(next, pictureValue), 1,
-                          slots - 1, "the selection does not move");
+                            slots - 1, "the selection does not move");
         return;
     }
     const auto ring = [&](int slot) -> const eng::Ref<eng::SceneObject>& {
