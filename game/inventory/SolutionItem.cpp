@@ -254,9 +254,13 @@ eng::Routine SolutionItem::ScanBag() {
 }
 
 eng::Routine SolutionItem::SwipeKeycard() {
-    // The card appears, with input and the room turn held.
+    // The card appears, with input and the room turn held. The way on opens
+    // now, unseen while input is held, so a save that catches the swipe half
+    // done (back to the menu waits only a few seconds) keeps the door the
+    // used-up card paid for.
     PlayerController::playerClickOn = false;
     CameraRotation::cameraRotationOn = 1;
+    setCollider(pick(object3, "object3"), "object3", true);
     setActive(object1, "object1", true);
     co_await eng::Wait(1);
     // It swipes through the reader.
@@ -266,10 +270,9 @@ eng::Routine SolutionItem::SwipeKeycard() {
     // The camera's return also releases the turn lock.
     comeBack();
     co_await eng::Wait(1);
-    // Card and reader go, the way on can be tapped, input back.
+    // Card and reader go, input back.
     setActive(object1, "object1", false);
     setActive(object2, "object2", false);
-    setCollider(pick(object3, "object3"), "object3", true);
     PlayerController::playerClickOn = true;
 }
 

@@ -190,5 +190,9 @@ TEST(ChapterHints, TheHintOnOfferFollowsTheLabsWalkthroughPuzzleByPuzzle) {
     expectHintsFollow("Lab", "lab.run", [] { eng::ClassValues::instance().resetAll(); });
 }
 
+TEST(ChapterHints, TheHintOnOfferFollowsTheOfficesWalkthroughPuzzleByPuzzle) {
+    expectHintsFollow("Office", "office.run", [] { eng::ClassValues::instance().resetAll(); });
+}
+
 }  // namespace
 }  // namespace hints_test

@@ -34,8 +34,8 @@ struct ChapterAnimation : game::DropAnimation {
     void setUp() override { Instance.claim(*this); }
     void startFromDrop() override { eng::log::info(std::string(Name) + "." + Operation); }
 };
-constexpr char kShovel[] = "ShovelShake", kScrew[] = "ScrewOpen";
-constexpr char kMovement[] = "Movement", kStartAnim[] = "StartAnim";
+constexpr char kShovel[] = "ShovelShake";
+constexpr char kMovement[] = "Movement";
 
 // The Drop fixture with its target and item named after one solution.
 std::filesystem::path dropContent(const std::string& solName) {
@@ -57,11 +57,9 @@ std::filesystem::path dropContent(const std::string& solName) {
 struct DropPlay : testing::Test {
     static void SetUpTestSuite() {
         auto& registry = eng::ClassRegistry::instance();
-        // The cassette swap is the House's real CassetteChange.
+        // The cassette swap is the House's real CassetteChange, the vent the Office's real ScrewOpen.
         if (!registry.find(kShovel))
             registry.addComponent<ChapterAnimation<kShovel, kMovement, game::DropAnimation::shovelShakeInstance>>();
-        if (!registry.find(kScrew))
-            registry.addComponent<ChapterAnimation<kScrew, kStartAnim, game::DropAnimation::screwOpeninstance>>();
     }
     void SetUp() override {
         invtest::resetClassValues();
@@ -134,7 +132,8 @@ const DropCase kDrops[] = {
     {.solName = "SolutionRedCollider", .seconds = 0.1f, .sounds = {"Liquid"}, .active = "1+ 2- 3-"},
     {.solName = "Ladder Solution", .seconds = 0.1f, .active = "1+ 2-"},
     {.solName = "Solution Shovel", .seconds = 0.1f, .colliders = "T-", .chapterCall = "ShovelShake.Movement"},
-    {.solName = "Solution Vent", .seconds = 0.1f, .colliders = "T-", .chapterCall = "ScrewOpen.StartAnim"},
+    // The vent's screws (parts 2 and 3) turn out, input held throughout.
+    {.solName = "Solution Vent", .seconds = 11.1f, .sounds = {"Screw", "Screw", "Metal Open"}, .active = "2- 3-", .colliders = "T-", .holdsInput = 11},
     // The first pieces and books only place themselves; their completions are tested below.
     {.solName = "Solution Circle", .seconds = 0.2f, .sounds = {"Right Answer"}, .active = "1+", .colliders = "T-", .placed = 1},
     {.solName = "Solution Traingle", .seconds = 0.2f, .sounds = {"Right Answer"}, .active = "1+", .colliders = "T-", .placed = 1},
@@ -206,6 +205,15 @@ TEST_F(DropPlay, EverySolutionNamePlaysItsEffect) {
         if (*c.swapped) EXPECT_TRUE(g->object(c.swapped).activeSelf() && !g->object("Tape").activeSelf());
         EXPECT_EQ(SolutionItem::piecesCount + SolutionItem::booksCount, c.placed) << "pieces and books counted";
     }
+}
+
+// Back to the menu waits only a few seconds for a reward: the card, used up at
+// once, has opened the way before a save can catch the swipe half done.
+TEST_F(DropPlay, TheSwipedCardOpensTheWayAtOnceWhileInputIsHeld) {
+    auto g = start("Solution Keycard");
+    g->object("Object 3").get<eng::Collider>()->enabled = false;
+    ASSERT_TRUE(g->play(dropScript("Solution Keycard") + "wait 0.5\nexpect collider on \"Object 3\"\n" +
+                        "expect value PlayerController.playerClickOn false\nexpect active \"Solution Keycard\"\n"));
 }
 
 TEST_F(DropPlay, TheFourthPieceInAnyOrderOpensTheBoard) {
