@@ -40,9 +40,12 @@ void LockerObjects::ObjectsShow() {
 }
 
 eng::Routine LockerObjects::SlideClue() {
-    // The key can be taken; the paper comes out of the wall.
+    // The key can be taken; the paper comes out of the wall. Its resting copy
+    // is up at once, where the paper goes: a save made while the paper still
+    // slides keeps the drawing.
     steps::setCollider(key, *this, "LockerObjects.key", true);
     if (keyFocus) steps::show(keyFocus, *this, "LockerObjects.keyFocus", true);
+    steps::show(clueDublicate, *this, "LockerObjects.clueDublicate", true);
     steps::move(clue, *this, "LockerObjects.clue", {2.5f, -1.53f, -1.935f}, 2);
     co_await eng::Wait(2);
     // And slides across to the bench.
@@ -52,7 +55,6 @@ eng::Routine LockerObjects::SlideClue() {
     co_await eng::Wait(1);
     // Where its resting copy takes over.
     steps::show(clue, *this, "LockerObjects.clue", false);
-    steps::show(clueDublicate, *this, "LockerObjects.clueDublicate", true);
     co_await eng::Wait(1);
 }
 

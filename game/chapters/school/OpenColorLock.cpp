@@ -14,10 +14,13 @@ void OpenColorLock::setUp() { openColorLockInstance.claim(*this); }
 void OpenColorLock::OpenLock() { startSceneRoutine(OpenDoor()); }
 
 eng::Routine OpenColorLock::OpenDoor() {
-    // No turning while the door opens; the lock goes.
+    // No turning while the door opens; the lock goes. The walk-through is
+    // there at once, behind the closed leaf: a save made while the door still
+    // swings must not keep the lock gone and the way shut.
     CameraRotation::cameraRotationOn = 1;
     playSound("Normal Button");
     steps::show(Lock, *this, "OpenColorLock.Lock", false);
+    steps::show(DoorCollider, *this, "OpenColorLock.DoorCollider", true);
     co_await eng::Wait(0.5f);
     // The handle turns...
     steps::turn(Handle, *this, "OpenColorLock.Handle", {0, 40, 0}, 1);
@@ -31,7 +34,6 @@ eng::Routine OpenColorLock::OpenDoor() {
     steps::turn(Door, *this, "OpenColorLock.Door", {0, 0, 30}, 2);
     if (auto* chemical = SolutionChemical::solutionChemicalInstance.get()) chemical->ComeBack();
     co_await eng::Wait(1);
-    steps::show(DoorCollider, *this, "OpenColorLock.DoorCollider", true);
 }
 
 }  // namespace game

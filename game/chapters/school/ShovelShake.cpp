@@ -13,6 +13,12 @@ void ShovelShake::setUp() { shovelShakeInstance.claim(*this); }
 void ShovelShake::Movement() {
     if (eng::SceneObject* shovel = required(Shovel, *this, "ShovelShake.Shovel"))
         if (auto* model = shovel->get<eng::Renderer>()) model->enabled = true;
+    // The key lies in place, unseen, from the first dig: a return to the menu
+    // saves after a few seconds whatever still plays, and must find it there.
+    if (eng::SceneObject* found = required(key, *this, "ShovelShake.key")) {
+        found->setActive(true);
+        if (auto* look = found->get<eng::Renderer>()) look->enabled = false;
+    }
     i = 1;
     startSceneRoutine(Digging());
     PlayerController::playerClickOn = false;
@@ -36,7 +42,8 @@ eng::Routine ShovelShake::Digging() {
     playSound("Right Answer");
     steps::show(Shovel, *this, "ShovelShake.Shovel", false);
     steps::show(groundPart, *this, "ShovelShake.groundPart", false);
-    steps::show(key, *this, "ShovelShake.key", true);
+    if (eng::SceneObject* found = required(key, *this, "ShovelShake.key"))
+        if (auto* look = found->get<eng::Renderer>()) look->enabled = true;
 }
 
 }  // namespace game

@@ -2,7 +2,8 @@
 // The shovel used on the playground's loose earth ("Solution Shovel"): it digs
 // four times, throwing mud each time, then the earth is gone and the key it
 // hid shows. Taps are held while it digs. A scene routine: the key shows even
-// if the player walks away, and a return to the menu waits for it.
+// if the player walks away. The key is in place, unseen, from the first dig,
+// so a save made while it digs keeps it reachable.
 #include "engine/Fields.h"
 #include "engine/ParticleEmitter.h"
 #include "engine/Ref.h"

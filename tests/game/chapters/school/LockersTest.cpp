@@ -44,6 +44,7 @@ TEST_F(Lockers, TheAnswerAsTheFirstSixTapsSolvesTheWallAndSlidesTheClueOut) {
     EXPECT_TRUE(play.active("/Key Close"));
     EXPECT_FALSE(play.colliderOn("/Locker 1"));
     EXPECT_FALSE(play.colliderOn("/Locker 48"));
+    EXPECT_TRUE(play.active("/Resting Clue")) << "at once, so a save while the paper slides keeps the drawing";
     play.wait(4.5f);
     for (int n : {20, 7, 42, 31, 11, 37}) EXPECT_TRUE(isOpen(n)) << n;
     EXPECT_FALSE(play.active("/Clue Paper"));

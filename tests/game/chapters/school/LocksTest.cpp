@@ -42,9 +42,8 @@ TEST_F(Locks, TheColourCodeOpensOnItsSixthPressAndNotBefore) {
     play.wait(0.2f);
     EXPECT_FALSE(play.active("/Colour Lock"));
     EXPECT_EQ(game::CameraRotation::cameraRotationOn, 1) << "no turning while the door opens";
-    EXPECT_FALSE(play.active("/Colour Door Walk"));
+    EXPECT_TRUE(play.active("/Colour Door Walk")) << "at once, so a save while the door swings keeps the way";
     play.wait(3.5f);
-    EXPECT_TRUE(play.active("/Colour Door Walk"));
     EXPECT_NEAR(angleFrom(play.find("/Colour Door Handle"), {0, 40, 0}), 0, 0.5);
     EXPECT_NEAR(play.find("/Colour Door Handle").transform().localPosition().y, -0.81f, 0.01);
     EXPECT_EQ(play.played({"Normal Button", "Door Open"}), "Normal Button Door Open");
@@ -130,6 +129,9 @@ TEST_F(Locks, TheShovelDigsFourTimesWithInputHeldThenShowsTheKey) {
     play.press("Slot 0");
     play.tap("/Solution Shovel");
     EXPECT_TRUE(play.find("/Dig Shovel").get<eng::Renderer>()->enabled);
+    // In place but unseen from the first dig, so a save while digging keeps it.
+    EXPECT_TRUE(play.active("/Library Key"));
+    EXPECT_FALSE(play.find("/Library Key").get<eng::Renderer>()->enabled);
     EXPECT_FALSE(game::PlayerController::playerClickOn);
     EXPECT_FALSE(play.colliderOn("/Solution Shovel"));
     play.wait(7.9f);
@@ -137,9 +139,9 @@ TEST_F(Locks, TheShovelDigsFourTimesWithInputHeldThenShowsTheKey) {
     EXPECT_FALSE(game::PlayerController::playerClickOn);
     play.wait(0.2f);
     EXPECT_TRUE(game::PlayerController::playerClickOn) << "back 0.5 s before the key";
-    EXPECT_FALSE(play.active("/Library Key"));
+    EXPECT_FALSE(play.find("/Library Key").get<eng::Renderer>()->enabled);
     play.wait(0.5f);
-    EXPECT_TRUE(play.active("/Library Key"));
+    EXPECT_TRUE(play.find("/Library Key").get<eng::Renderer>()->enabled);
     EXPECT_FALSE(play.active("/Loose Earth"));
     EXPECT_FALSE(play.active("/Dig Shovel"));
     EXPECT_EQ(play.plays("Right Answer"), 1);
