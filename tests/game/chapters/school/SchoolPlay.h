@@ -3,9 +3,7 @@
 // headless runner, with the chapter's class-wide values put back first.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <initializer_list>
 #include <string>
 
 #include "FixturePlay.h"
@@ -52,14 +50,6 @@ struct Play : testsupport::FixturePlay {
     explicit Play(const char* scene = "Puzzles", std::filesystem::path data = testsupport::freshDataFolder("school"))
         : FixturePlay(kFixtures, scene, std::move(data), resetClassValues) {}
 
-    // The clips played so far, in order, among those named.
-    std::string played(std::initializer_list<std::string> among) {
-        std::string out;
-        for (const eng::AudioEvent& e : host.world().audio().events())
-            if (e.kind == eng::AudioEvent::Kind::Play && std::find(among.begin(), among.end(), e.clip) != among.end())
-                out += (out.empty() ? "" : " ") + e.clip;
-        return out;
-    }
     bool active(const std::string& path) { return find(path).activeSelf(); }
     bool colliderOn(const std::string& path) {
         auto* collider = find(path).get<eng::Collider>();
