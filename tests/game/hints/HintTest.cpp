@@ -1,6 +1,6 @@
 // The hint button's steps: a book's faults named at load, tiers one at a time
-// with a wait between them, the walkthrough only after the answer, and the
-// House's hints offered along the House's own walkthrough.
+// with a wait between them, the walkthrough only after the answer, and each
+// chapter's hints offered along its own walkthrough.
 #include <fstream>
 #include <sstream>
 
@@ -104,21 +104,21 @@ TEST(HintTiers, OneTierAtATimeThenTheWalkthroughThenTheNextPuzzle) {
     EXPECT_EQ(p.words(), "Still stuck? Watch the walkthrough?") << "nothing left to hint: the walkthrough";
 }
 
-// The House's walkthrough, line by line: the hint on offer is always an
-// unsolved puzzle and moves through the book in order, never back.
-TEST(HouseHints, TheHintOnOfferFollowsTheWalkthroughPuzzleByPuzzle) {
-    Play p(std::filesystem::path(EQ_SOURCE_DIR) / "content", "House");
+// A chapter's walkthrough, line by line: the hint on offer is always an
+// unsolved puzzle and moves through the chapter's book in order, never back.
+void followTheWalkthrough(const char* scene, const char* script) {
+    Play p(std::filesystem::path(EQ_SOURCE_DIR) / "content", scene);
     ASSERT_TRUE(p.started);
     const game::Hint* button = p.world().findFirst<game::Hint>();
-    ASSERT_TRUE(button && button->hints) << "the House's hint button has its book";
+    ASSERT_TRUE(button && button->hints) << "the chapter's hint button has its book";
     const HintBook& book = *button->hints;
 
-    std::ifstream file(std::filesystem::path(EQ_SOURCE_DIR) / "content/scripts/house.run");
+    std::ifstream file(std::filesystem::path(EQ_SOURCE_DIR) / "content/scripts" / script);
     std::vector<std::string> offered;
     for (std::string line; std::getline(file, line);) {
         p.run(line);
         if (testing::Test::HasFatalFailure()) return;
-        if (p.world().scenes().activeSceneName() != "House") break;
+        if (p.world().scenes().activeSceneName() != scene) break;
         const PuzzleHint* next = book.next(p.world());
         if (!next) continue;
         EXPECT_FALSE(HintBook::isSolved(*next, p.world())) << next->puzzle << " after: " << line;
@@ -128,6 +128,9 @@ TEST(HouseHints, TheHintOnOfferFollowsTheWalkthroughPuzzleByPuzzle) {
     for (const PuzzleHint& h : book.puzzles) inOrder.push_back(h.puzzle);
     EXPECT_EQ(offered, inOrder) << "each puzzle offered in turn, none skipped, none offered again";
 }
+
+TEST(HouseHints, TheHintOnOfferFollowsTheWalkthroughPuzzleByPuzzle) { followTheWalkthrough("House", "house.run"); }
+TEST(SchoolHints, TheHintOnOfferFollowsTheWalkthroughPuzzleByPuzzle) { followTheWalkthrough("School", "school.run"); }
 
 }  // namespace
 }  // namespace hints_test
