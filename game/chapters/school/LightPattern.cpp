@@ -1,5 +1,6 @@
 #include "game/chapters/school/LightPattern.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/audio/AudioManager.h"
