@@ -1,11 +1,12 @@
 // The hint button's steps: a book's faults named at load, tiers one at a time
-// with a wait between them, the walkthrough only after the answer, and each
-// chapter's hints offered along its own walkthrough.
+// with a wait between them, the walkthrough only after the answer, and the
+// chapters' hints offered along their own walkthroughs.
 #include <fstream>
 #include <sstream>
 
 #include "../chapters/house/HousePlay.h"
 #include "engine/App.h"
+#include "engine/ClassValues.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
 #include "game/hints/Hint.h"
@@ -22,8 +23,8 @@ PuzzleHint hint(std::string name, std::string solved, std::vector<std::string> n
 }
 
 struct Play : testsupport::FixturePlay {
-    Play(const std::filesystem::path& content, const char* scene)
-        : FixturePlay(content, scene, testsupport::freshDataFolder("hints"), housetest::resetClassValues) {}
+    Play(const std::filesystem::path& content, const char* scene, void (*resetValues)() = housetest::resetClassValues)
+        : FixturePlay(content, scene, testsupport::freshDataFolder("hints"), resetValues) {}
 
     std::string words() { return find("/Hint Canvas/Hint Panel/Hint Words").get<eng::Text>()->text; }
     void wait(float seconds) { run("wait " + std::to_string(seconds)); }
@@ -105,12 +106,12 @@ TEST(HintTiers, OneTierAtATimeThenTheWalkthroughThenTheNextPuzzle) {
 }
 
 // A chapter's walkthrough, line by line: the hint on offer is always an
-// unsolved puzzle and moves through the chapter's book in order, never back.
-void followTheWalkthrough(const char* scene, const char* script) {
-    Play p(std::filesystem::path(EQ_SOURCE_DIR) / "content", scene);
+// unsolved puzzle and moves through the book in order, never back.
+void expectHintsFollow(const char* scene, const char* script, void (*resetValues)()) {
+    Play p(std::filesystem::path(EQ_SOURCE_DIR) / "content", scene, resetValues);
     ASSERT_TRUE(p.started);
     const game::Hint* button = p.world().findFirst<game::Hint>();
-    ASSERT_TRUE(button && button->hints) << "the chapter's hint button has its book";
+    ASSERT_TRUE(button && button->hints) << "the " << scene << "'s hint button has its book";
     const HintBook& book = *button->hints;
 
     std::ifstream file(std::filesystem::path(EQ_SOURCE_DIR) / "content/scripts" / script);
@@ -129,8 +130,17 @@ void followTheWalkthrough(const char* scene, const char* script) {
     EXPECT_EQ(offered, inOrder) << "each puzzle offered in turn, none skipped, none offered again";
 }
 
-TEST(HouseHints, TheHintOnOfferFollowsTheWalkthroughPuzzleByPuzzle) { followTheWalkthrough("House", "house.run"); }
-TEST(SchoolHints, TheHintOnOfferFollowsTheWalkthroughPuzzleByPuzzle) { followTheWalkthrough("School", "school.run"); }
+TEST(ChapterHints, TheHintOnOfferFollowsTheHousesWalkthroughPuzzleByPuzzle) {
+    expectHintsFollow("House", "house.run", housetest::resetClassValues);
+}
+
+TEST(ChapterHints, TheHintOnOfferFollowsTheLabsWalkthroughPuzzleByPuzzle) {
+    expectHintsFollow("Lab", "lab.run", [] { eng::ClassValues::instance().resetAll(); });
+}
+
+TEST(ChapterHints, TheHintOnOfferFollowsTheSchoolsWalkthroughPuzzleByPuzzle) {
+    expectHintsFollow("School", "school.run", [] { eng::ClassValues::instance().resetAll(); });
+}
 
 }  // namespace
 }  // namespace hints_test
