@@ -3,7 +3,7 @@
 #include "engine/Tween.h"
 #include "game/audio/AudioManager.h"
 #include "game/chapters/school/LockerObjects.h"
-#include "game/interaction/SceneSteps.h"
+#include "game/interaction/PuzzleSteps.h"
 
 namespace game {
 

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Log.h"
 #include "game/audio/AudioManager.h"
-#include "game/interaction/SceneSteps.h"
+#include "game/interaction/PuzzleSteps.h"
 #include "game/story/Dialogue.h"
 
 namespace game {
@@ -31,13 +30,8 @@ void LightJoin::onTapDown() {
     for (int k = 1; k <= kJunctions; ++k)
         steps::show(*wires[k - 1], *this, "LightJoin.wire" + std::to_string(k), k == i);
     i = i % kJunctions + 1;
-    if (wireValue < 1 || wireValue > kJunctions) {
-        eng::log::error("LightJoin on '" + object().path() + "' has wireValue " + std::to_string(wireValue) +
-                        ", not 1 to 4; the wire turns but joins nothing");
-        return;
-    }
-    lightJoinValues[static_cast<std::size_t>(wireValue)] = i;
-    LightJoinCheck();
+    if (steps::writeSlot(lightJoinValues, wireValue, i, *this, "LightJoin", "wireValue", "the wire turns but joins nothing"))
+        LightJoinCheck();
 }
 
 void LightJoin::LightJoinCheck() {

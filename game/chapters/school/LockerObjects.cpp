@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/audio/AudioManager.h"
-#include "game/interaction/SceneSteps.h"
+#include "game/interaction/PuzzleSteps.h"
 #include "game/save/ScriptDataToSave.h"
 
 namespace game {

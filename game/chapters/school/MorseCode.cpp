@@ -1,7 +1,7 @@
 #include "game/chapters/school/MorseCode.h"
 
 #include "game/audio/AudioManager.h"
-#include "game/interaction/SceneSteps.h"
+#include "game/interaction/PuzzleSteps.h"
 #include "game/save/ScriptDataToSave.h"
 
 namespace game {

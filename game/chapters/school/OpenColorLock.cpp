@@ -5,7 +5,7 @@
 #include "game/camera/CameraRotation.h"
 #include "game/camera/Required.h"
 #include "game/camera/SolutionChemical.h"
-#include "game/interaction/SceneSteps.h"
+#include "game/interaction/PuzzleSteps.h"
 
 namespace game {
 

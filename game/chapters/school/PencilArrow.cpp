@@ -1,7 +1,7 @@
 #include "game/chapters/school/PencilArrow.h"
 
 #include "game/audio/AudioManager.h"
-#include "game/interaction/SceneSteps.h"
+#include "game/interaction/PuzzleSteps.h"
 
 namespace game {
 

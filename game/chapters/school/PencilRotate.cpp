@@ -6,7 +6,7 @@
 #include "engine/Log.h"
 #include "game/audio/AudioManager.h"
 #include "game/chapters/school/PencilArrow.h"
-#include "game/interaction/SceneSteps.h"
+#include "game/interaction/PuzzleSteps.h"
 #include "game/story/Dialogue.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "game/chapters/school/MorseCode.h"
 #include "game/chapters/school/SpotLightChange.h"
 #include "game/interaction/PlayerController.h"
-#include "game/interaction/SceneSteps.h"
+#include "game/interaction/PuzzleSteps.h"
 #include "game/story/Dialogue.h"
 
 namespace game {
