@@ -194,5 +194,9 @@ TEST(ChapterHints, TheHintOnOfferFollowsTheOfficesWalkthroughPuzzleByPuzzle) {
     expectHintsFollow("Office", "office.run", [] { eng::ClassValues::instance().resetAll(); });
 }
 
+TEST(ChapterHints, TheHintOnOfferFollowsTheSchoolsWalkthroughPuzzleByPuzzle) {
+    expectHintsFollow("School", "school.run", [] { eng::ClassValues::instance().resetAll(); });
+}
+
 }  // namespace
 }  // namespace hints_test
