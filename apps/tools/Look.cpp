@@ -219,12 +219,10 @@ int reportTaps(eng::World& world, const std::string& view) {
 }
 
 // Every room switch of the scene's rigs ("LivingRoomCamera"), the map's aside.
-std::vector<std::pair<game::ViewRig*, std::string>> roomSwitches(eng::World& world) {
-    std::vector<std::pair<game::ViewRig*, std::string>> out;
+std::vector<std::pair<game::ViewRig*, std::size_t>> roomSwitches(eng::World& world) {
+    std::vector<std::pair<game::ViewRig*, std::size_t>> out;
     for (game::ViewRig* rig : world.findAll<game::ViewRig>())
-        if (const eng::OperationTable* ops = rig->operations())
-            for (const std::string& name : ops->names())
-                if (name.ends_with("Camera") && name != "MapCamera") out.emplace_back(rig, name);
+        for (std::size_t i = 0; i < rig->viewCount(); ++i) out.emplace_back(rig, i);
     return out;
 }
 
@@ -238,10 +236,11 @@ int lookAtScene(const host::HostOptions& base, const std::string& scene, const f
     eng::World& world = game.world();
     settle(game, 1);
     auto rooms = roomSwitches(world);
-    if (rooms.empty()) rooms.emplace_back(nullptr, "View");
+    if (rooms.empty()) rooms.emplace_back(nullptr, 0);
     int problems = 0;
-    for (const auto& [rig, room] : rooms) {
-        if (rig) rig->operations()->find(room)->run(*rig, 0);
+    for (const auto& [rig, index] : rooms) {
+        const std::string room = rig ? std::string(rig->viewName(index)) : "View";
+        if (rig) rig->showViewAt(index);
         settle(game, 1.5f);
         // The room as the camera sees it: no opening screen or panel over it.
         for (eng::Canvas* canvas : world.findAll<eng::Canvas>()) canvas->object().setActive(false);

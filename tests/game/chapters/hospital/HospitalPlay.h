@@ -1,0 +1,47 @@
+#pragma once
+// The Hospital fixtures (tests/game/chapters/hospital/fixtures) played through
+// the headless runner, with the chapter's class-wide values put back first.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "FixturePlay.h"
+#include "TestFolders.h"
+#include "engine/Log.h"
+#include "game/chapters/hospital/ArrowLock.h"
+#include "game/chapters/hospital/Cubelets.h"
+#include "game/chapters/hospital/PipeCheck.h"
+#include "game/interaction/PlayerController.h"
+#include "game/story/UICharacter.h"
+#include "game/story/UIDialogue.h"
+
+namespace hospitaltest {
+
+inline const std::filesystem::path kFixtures =
+    std::filesystem::path(EQ_SOURCE_DIR) / "tests/game/chapters/hospital/fixtures";
+
+// Class-wide values outlive each test's world.
+inline void resetClassValues() {
+    using game::PlayerController;
+    PlayerController::playerClickOn = true;
+    PlayerController::inFocus = PlayerController::inDialogue = 0;
+    PlayerController::clickedInventory = false;
+    game::ArrowLock::arrowCheck = {};
+    game::ArrowLock::arrowClickCount = 0;
+    game::Cubelets::cubeletsCheck = {};
+    game::Cubelets::cubeClickCount = 0;
+    game::PipeCheck::pipeArray = {};
+    game::PipeCheck::done = 0;
+    game::UIDialogue::spriteNumber = 3;
+    game::UICharacter::characterImageNumber = 3;
+    eng::log::clearCaptured();
+    eng::log::setSink(nullptr);
+}
+
+struct Play : testsupport::FixturePlay {
+    explicit Play(const char* scene, std::filesystem::path data = testsupport::freshDataFolder("hospital"),
+                  void (*reset)() = resetClassValues)
+        : FixturePlay(kFixtures, scene, std::move(data), reset) {}
+};
+
+}  // namespace hospitaltest
