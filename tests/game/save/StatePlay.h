@@ -28,8 +28,8 @@
 #include "game/save/ScriptDataToSave.h"
 
 // The chapter classes not written yet, reduced to the class-wide values the
-// saves carry and registered under their own names; the House's and the
-// Lab's are real.
+// saves carry and registered under their own names; the House's, the Lab's
+// and the Hospital's are real.
 namespace standin {
 struct MorseCode {
     static inline int i = 0;
@@ -42,10 +42,6 @@ struct LockerObjects {
 struct ShipAudio {
     static inline std::array<int, 3> i{};  // indexed from 1
     EQ_CLASS_VALUES(ShipAudio, i)
-};
-struct PipeCheck {
-    static inline int done = 0;
-    EQ_CLASS_VALUES(PipeCheck, done)
 };
 
 // A House puzzle's start: it asks for the script-data load, as GuitarCheck does.
@@ -95,7 +91,6 @@ protected:
             standin::MorseCode::describeClassValues(values);
             standin::LockerObjects::describeClassValues(values);
             standin::ShipAudio::describeClassValues(values);
-            standin::PipeCheck::describeClassValues(values);
             return true;
         }();
         (void)registered;
