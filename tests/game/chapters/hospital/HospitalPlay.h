@@ -3,11 +3,14 @@
 // the headless runner, with the chapter's class-wide values put back first.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "FixturePlay.h"
 #include "TestFolders.h"
 #include "engine/Log.h"
+#include "engine/Math.h"
+#include "engine/SceneObject.h"
 #include "game/chapters/hospital/ArrowLock.h"
 #include "game/chapters/hospital/Cubelets.h"
 #include "game/chapters/hospital/PipeCheck.h"
@@ -36,6 +39,13 @@ inline void resetClassValues() {
     game::UICharacter::characterImageNumber = 3;
     eng::log::clearCaptured();
     eng::log::setSink(nullptr);
+}
+
+// Whether the object's local rotation is the one of these Euler angles (either sign of the quaternion).
+inline bool turnedTo(const eng::SceneObject& o, eng::Vec3 angles) {
+    const eng::Quat want = eng::Quat::euler(angles);
+    const eng::Quat have = o.transform().localRotation();
+    return std::abs(want.x * have.x + want.y * have.y + want.z * have.z + want.w * have.w) > 0.999f;
 }
 
 struct Play : testsupport::FixturePlay {

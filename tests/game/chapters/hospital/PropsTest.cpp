@@ -17,13 +17,9 @@ namespace {
 
 using game::PlayerController;
 using hospitaltest::Play;
+using hospitaltest::turnedTo;
 
 bool colliderOn(eng::SceneObject& o) { return o.get<eng::Collider>()->enabled; }
-bool turnedTo(eng::SceneObject& o, eng::Vec3 angles) {
-    const eng::Quat want = eng::Quat::euler(angles);
-    const eng::Quat have = o.transform().localRotation();
-    return std::abs(want.x * have.x + want.y * have.y + want.z * have.z + want.w * have.w) > 0.999f;
-}
 
 TEST(MapFifth, ShowsTheMapAndHoldsInputUntilThreeSecondsAfterTheReturn) {
     Play play("Puzzles");

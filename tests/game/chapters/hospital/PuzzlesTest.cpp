@@ -126,9 +126,7 @@ TEST_F(Pipes, APieceTurnsAQuarterEachTapAndComesRoundAfterFour) {
         play.tap("Pipe 20");
         play.run("wait 1.1");
         EXPECT_EQ(PipeCheck::pipeArray[20], tap == 3 ? 1 : tap + 2);
-        const eng::Quat want = eng::Quat::euler({expected[tap], 0, 0});
-        const eng::Quat have = piece.transform().localRotation();
-        EXPECT_NEAR(std::abs(want.x * have.x + want.y * have.y + want.z * have.z + want.w * have.w), 1, 1e-3f) << tap;
+        EXPECT_TRUE(hospitaltest::turnedTo(piece, {expected[tap], 0, 0})) << tap;
     }
     EXPECT_EQ(play.plays("Normal Button"), 4);
     play.tap("Stray Pipe");
@@ -247,11 +245,7 @@ TEST(Cube, EachButtonTurnsTheWholeCubeAboutItsOwnAxis) {
     Play play("Puzzles");
     ASSERT_TRUE(play.started);
     eng::SceneObject& cube = play.find("/Cube Body");
-    const auto turnedTo = [&](eng::Vec3 angles) {
-        const eng::Quat want = eng::Quat::euler(angles);
-        const eng::Quat have = cube.transform().localRotation();
-        return std::abs(want.x * have.x + want.y * have.y + want.z * have.z + want.w * have.w) > 0.999f;
-    };
+    const auto turnedTo = [&](eng::Vec3 angles) { return hospitaltest::turnedTo(cube, angles); };
     play.tap("Turn Up");
     play.run("wait 1.1");
     EXPECT_TRUE(turnedTo({90, 0, 0}));
