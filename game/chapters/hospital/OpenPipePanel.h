@@ -21,8 +21,6 @@ public:
     void setUp() override;
     void onTapDown() override;
 
-    int state() const { return i; }
-
 private:
     eng::Routine Swing();
     int i = 1;  // as the next tap reads it: 1 closes, 0 opens
