@@ -49,11 +49,15 @@ void PipeCheck::update() {
     }
 }
 
+bool PipeCheck::accepts(int slot, int orientation) {
+    for (const Want& w : kWanted)
+        if (w.slot == slot) return std::find(w.orientations.begin(), w.orientations.end(), orientation) != w.orientations.end();
+    return false;
+}
+
 bool PipeCheck::arranged() {
-    return std::all_of(std::begin(kWanted), std::end(kWanted), [](const Want& w) {
-        const int o = pipeArray[static_cast<std::size_t>(w.slot)];
-        return std::find(w.orientations.begin(), w.orientations.end(), o) != w.orientations.end();
-    });
+    return std::all_of(std::begin(kWanted), std::end(kWanted),
+                       [](const Want& w) { return accepts(w.slot, pipeArray[static_cast<std::size_t>(w.slot)]); });
 }
 
 void PipeCheck::check() {

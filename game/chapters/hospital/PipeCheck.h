@@ -42,8 +42,10 @@ public:
 
     // Called by a piece after every turn.
     void check();
-    // Whether the orientations in pipeArray open the way for the water.
+    // Whether the orientations in pipeArray open the way for the water, and
+    // whether one piece's orientation is one its slot takes.
     static bool arranged();
+    static bool accepts(int slot, int orientation);
 
 private:
     eng::Routine Drain(bool withDialogue);
