@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -218,11 +219,34 @@ int reportTaps(eng::World& world, const std::string& view) {
     return problems;
 }
 
-// Every room switch of the scene's rigs ("LivingRoomCamera"), the map's aside.
-std::vector<std::pair<game::ViewRig*, std::size_t>> roomSwitches(eng::World& world) {
-    std::vector<std::pair<game::ViewRig*, std::size_t>> out;
+// Every room of the scene and how to show it: the chapter rigs' views
+// ("LivingRoomCamera", the map's aside), framed as the rig frames them, or a
+// rig's room switches where it has them, else each room that turns (holds a
+// CameraRotation), shown alone.
+struct RoomView {
+    std::string name;
+    std::function<void()> show;
+};
+
+std::vector<RoomView> roomViews(eng::World& world) {
+    std::vector<RoomView> out;
     for (game::ViewRig* rig : world.findAll<game::ViewRig>())
-        for (std::size_t i = 0; i < rig->viewCount(); ++i) out.emplace_back(rig, i);
+        for (std::size_t i = 0; i < rig->viewCount(); ++i)
+            out.push_back({std::string(rig->viewName(i)), [rig, i] { rig->showViewAt(i); }});
+    if (!out.empty()) return out;
+    for (game::ViewRig* rig : world.findAll<game::ViewRig>())
+        if (const eng::OperationTable* ops = rig->operations())
+            for (const std::string& name : ops->names())
+                if (name.ends_with("Camera") && name != "MapCamera")
+                    out.push_back({name, [rig, ops, name] { ops->find(name)->run(*rig, 0); }});
+    if (!out.empty()) return out;
+    std::vector<eng::SceneObject*> rooms;
+    for (game::CameraRotation* turner : world.findAll<game::CameraRotation>())
+        if (eng::SceneObject* room = turner->object().parent()) rooms.push_back(room);
+    for (eng::SceneObject* room : rooms)
+        out.push_back({room->name(), [room, rooms] {
+                           for (eng::SceneObject* other : rooms) other->setActive(other == room);
+                       }});
     return out;
 }
 
@@ -235,12 +259,11 @@ int lookAtScene(const host::HostOptions& base, const std::string& scene, const f
     if (!renderer.start(options.content) || !game.start()) return 2;
     eng::World& world = game.world();
     settle(game, 1);
-    auto rooms = roomSwitches(world);
-    if (rooms.empty()) rooms.emplace_back(nullptr, 0);
+    std::vector<RoomView> rooms = roomViews(world);
+    if (rooms.empty()) rooms.push_back({"View", [] {}});
     int problems = 0;
-    for (const auto& [rig, index] : rooms) {
-        const std::string room = rig ? std::string(rig->viewName(index)) : "View";
-        if (rig) rig->showViewAt(index);
+    for (const auto& [room, show] : rooms) {
+        show();
         settle(game, 1.5f);
         // The room as the camera sees it: no opening screen or panel over it.
         for (eng::Canvas* canvas : world.findAll<eng::Canvas>()) canvas->object().setActive(false);

@@ -1,8 +1,10 @@
 #include "game/chapters/hospital/ArrowLock.h"
 
 #include "engine/Log.h"
+#include "game/audio/AudioManager.h"
 #include "game/camera/HandleOpen.h"
-#include "game/chapters/house/HouseSteps.h"
+#include "game/camera/Required.h"
+#include "game/interaction/PuzzleSteps.h"
 
 namespace game {
 

@@ -2,7 +2,8 @@
 
 #include "engine/Log.h"
 #include "engine/Tween.h"
-#include "game/chapters/house/HouseSteps.h"
+#include "game/audio/AudioManager.h"
+#include "game/interaction/PuzzleSteps.h"
 
 namespace game {
 

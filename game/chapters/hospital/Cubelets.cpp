@@ -1,8 +1,9 @@
 #include "game/chapters/hospital/Cubelets.h"
 
 #include "engine/Log.h"
+#include "game/audio/AudioManager.h"
 #include "game/chapters/hospital/MapLast.h"
-#include "game/chapters/house/HouseSteps.h"
+#include "game/interaction/PuzzleSteps.h"
 
 namespace game {
 
@@ -18,8 +19,8 @@ void Cubelets::onTapDown() {
         last->activeCollider();
     else
         eng::log::error("Cubelets on '" + object().path() + "': no MapLast is set up in this scene; the map part stays shut");
-    house::show(arrows, *this, "Cubelets.arrows", false);
-    house::show(centerCube, *this, "Cubelets.centerCube", false);
+    steps::show(arrows, *this, "Cubelets.arrows", false);
+    steps::show(centerCube, *this, "Cubelets.centerCube", false);
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "game/chapters/hospital/MapLast.h"
 
 #include "engine/Collider.h"
-#include "game/chapters/house/HouseSteps.h"
+#include "game/interaction/PuzzleSteps.h"
 
 namespace game {
 
@@ -28,9 +28,9 @@ void MapLast::activeCollider() {
 }
 
 void MapLast::onTapDown() {
-    house::show(endPart, *this, "MapLast.endPart", true);
+    steps::show(endPart, *this, "MapLast.endPart", true);
     takeUp();
-    house::show(CarStart, *this, "MapLast.CarStart", true);
+    steps::show(CarStart, *this, "MapLast.CarStart", true);
 }
 
 }  // namespace game

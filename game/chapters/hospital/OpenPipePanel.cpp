@@ -1,7 +1,9 @@
 #include "game/chapters/hospital/OpenPipePanel.h"
 
 #include "engine/Tween.h"
-#include "game/chapters/house/HouseSteps.h"
+#include "game/audio/AudioManager.h"
+#include "game/camera/Required.h"
+#include "game/interaction/PuzzleSteps.h"
 
 namespace game {
 
@@ -17,16 +19,16 @@ eng::Routine OpenPipePanel::Swing() {
     if (i == 0) {
         playSound("Metal Open");
         eng::tween::localRotate(object(), {0, 0, 110}, kSwingTime);
-        house::show(pipes, *this, "OpenPipePanel.pipes", true);
+        steps::show(pipes, *this, "OpenPipePanel.pipes", true);
         co_await eng::Wait(kSwingTime);
-        house::show(pipeFocus, *this, "OpenPipePanel.pipeFocus", true);
+        steps::show(pipeFocus, *this, "OpenPipePanel.pipeFocus", true);
         i = 1;
     } else if (i == 1) {
         playSound("Metal Close");
         eng::tween::localRotate(object(), {0, 0, 0}, kSwingTime);
         co_await eng::Wait(kSwingTime);
-        house::show(pipeFocus, *this, "OpenPipePanel.pipeFocus", false);
-        house::show(pipes, *this, "OpenPipePanel.pipes", false);
+        steps::show(pipeFocus, *this, "OpenPipePanel.pipeFocus", false);
+        steps::show(pipes, *this, "OpenPipePanel.pipes", false);
         i = 0;
     }
 }

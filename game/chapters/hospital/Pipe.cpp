@@ -2,8 +2,9 @@
 
 #include "engine/Log.h"
 #include "engine/Tween.h"
+#include "game/audio/AudioManager.h"
 #include "game/chapters/hospital/PipeCheck.h"
-#include "game/chapters/house/HouseSteps.h"
+#include "game/interaction/PuzzleSteps.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ void Pipe::onTapDown() {
     // Orientation p stands (p - 1) quarter turns from the authored one; 1 is the full turn.
     const float angle = 90.0f * static_cast<float>(Position == 1 ? 4 : Position - 1);
     eng::tween::localRotate(object(), {angle, 0, 0}, kTurnTime);
-    if (!house::writeSlot(PipeCheck::pipeArray, pipeNumber, Position, *this, "Pipe", "pipeNumber",
+    if (!steps::writeSlot(PipeCheck::pipeArray, pipeNumber, Position, *this, "Pipe", "pipeNumber",
                           "the piece turns but the grid does not see it"))
         return;
     if (PipeCheck* grid = PipeCheck::pipeCheckInstance.get())

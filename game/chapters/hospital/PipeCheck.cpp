@@ -5,7 +5,9 @@
 
 #include "engine/Collider.h"
 #include "engine/Tween.h"
-#include "game/chapters/house/HouseSteps.h"
+#include "game/audio/AudioManager.h"
+#include "game/camera/Required.h"
+#include "game/interaction/PuzzleSteps.h"
 #include "game/save/ScriptDataToSave.h"
 #include "game/story/Dialogue.h"
 
@@ -69,8 +71,8 @@ void PipeCheck::check() {
 
 eng::Routine PipeCheck::Drain(bool withDialogue) {
     // The grid is covered at once: no piece turns while the water runs off.
-    house::show(blockCollider, *this, "PipeCheck.blockCollider", true);
-    house::show(uiNotnow, *this, "PipeCheck.uiNotnow", false);
+    steps::show(blockCollider, *this, "PipeCheck.blockCollider", true);
+    steps::show(uiNotnow, *this, "PipeCheck.uiNotnow", false);
     playSound("Water Drain");
     if (eng::SceneObject* w = required(water, *this, "PipeCheck.water")) eng::tween::localMoveAxis(*w, 1, -3.2f, kDrainTime);
     if (eng::SceneObject* p = required(paper, *this, "PipeCheck.paper")) eng::tween::localMoveAxis(*p, 1, -3.15f, kDrainTime);
@@ -82,7 +84,7 @@ eng::Routine PipeCheck::Drain(bool withDialogue) {
     enableCollider(key, *this, "PipeCheck.key");
     enableCollider(frame, *this, "PipeCheck.frame");
     enableCollider(pipeFront, *this, "PipeCheck.pipeFront");
-    house::show(water, *this, "PipeCheck.water", false);
+    steps::show(water, *this, "PipeCheck.water", false);
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #include "game/chapters/hospital/RubixRotation.h"
 
 #include "engine/Tween.h"
-#include "game/chapters/house/HouseSteps.h"
+#include "game/audio/AudioManager.h"
+#include "game/interaction/PuzzleSteps.h"
 
 namespace game {
 
@@ -19,9 +20,9 @@ void RubixRotation::onTapDown() {
     playSound("Normal Button");
     float angle = 0;
     if (up == 1) {
-        if (step(upCount, angle)) house::turn(Rubix, *this, "RubixRotation.Rubix", {angle, 0, 0}, kTurnTime);
+        if (step(upCount, angle)) steps::turn(Rubix, *this, "RubixRotation.Rubix", {angle, 0, 0}, kTurnTime);
     } else if (left == 1) {
-        if (step(downCount, angle)) house::turn(Rubix, *this, "RubixRotation.Rubix", {0, 0, angle}, kTurnTime);
+        if (step(downCount, angle)) steps::turn(Rubix, *this, "RubixRotation.Rubix", {0, 0, angle}, kTurnTime);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/chapters/hospital/SurgeryLight.h"
 
-#include "game/chapters/house/HouseSteps.h"
+#include "game/audio/AudioManager.h"
+#include "game/interaction/PuzzleSteps.h"
 
 namespace game {
 
@@ -8,9 +9,9 @@ void SurgeryLight::onTapDown() {
     playSound("Light Button");
     if (on != 0 && on != 1) return;
     const bool dark = on == 1;
-    house::show(pointLight, *this, "SurgeryLight.pointLight", !dark);
-    house::show(objectsCollection1, *this, "SurgeryLight.objectsCollection1", dark);
-    house::show(objectsCollection2, *this, "SurgeryLight.objectsCollection2", dark);
+    steps::show(pointLight, *this, "SurgeryLight.pointLight", !dark);
+    steps::show(objectsCollection1, *this, "SurgeryLight.objectsCollection1", dark);
+    steps::show(objectsCollection2, *this, "SurgeryLight.objectsCollection2", dark);
     on = dark ? 0 : 1;
 }
 
