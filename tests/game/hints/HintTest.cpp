@@ -138,5 +138,9 @@ TEST(ChapterHints, TheHintOnOfferFollowsTheLabsWalkthroughPuzzleByPuzzle) {
     expectHintsFollow("Lab", "lab.run", [] { eng::ClassValues::instance().resetAll(); });
 }
 
+TEST(ChapterHints, TheHintOnOfferFollowsTheHospitalsWalkthroughPuzzleByPuzzle) {
+    expectHintsFollow("Hospital", "hospital.run", [] { eng::ClassValues::instance().resetAll(); });
+}
+
 }  // namespace
 }  // namespace hints_test
