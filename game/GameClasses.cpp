@@ -22,6 +22,7 @@ void registerLabClasses(eng::ClassRegistry& registry);
 void registerHouseClasses(eng::ClassRegistry& registry);
 void registerOfficeClasses(eng::ClassRegistry& registry);
 void registerSchoolClasses(eng::ClassRegistry& registry);
+void registerHospitalClasses(eng::ClassRegistry& registry);
 
 void registerGameClasses(eng::ClassRegistry& registry) {
     static bool done = false;  // the registry refuses a class twice
@@ -41,6 +42,7 @@ void registerGameClasses(eng::ClassRegistry& registry) {
     registerHouseClasses(registry);
     registerOfficeClasses(registry);
     registerSchoolClasses(registry);
+    registerHospitalClasses(registry);
 }
 
 void setUpWorld(eng::World& world) { world.audio().defineGroups(mixer::groups()); }

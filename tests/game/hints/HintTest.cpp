@@ -198,5 +198,9 @@ TEST(ChapterHints, TheHintOnOfferFollowsTheSchoolsWalkthroughPuzzleByPuzzle) {
     expectHintsFollow("School", "school.run", [] { eng::ClassValues::instance().resetAll(); });
 }
 
+TEST(ChapterHints, TheHintOnOfferFollowsTheHospitalsWalkthroughPuzzleByPuzzle) {
+    expectHintsFollow("Hospital", "hospital.run", [] { eng::ClassValues::instance().resetAll(); });
+}
+
 }  // namespace
 }  // namespace hints_test
