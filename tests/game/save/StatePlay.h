@@ -28,8 +28,8 @@
 #include "game/save/ScriptDataToSave.h"
 
 // The chapter classes not written yet, reduced to the class-wide values the
-// saves carry and registered under their own names; the House's and the
-// Lab's are real.
+// saves carry and registered under their own names; the House's, the Lab's
+// and the Warehouse's are real.
 namespace standin {
 struct MorseCode {
     static inline int i = 0;
@@ -38,10 +38,6 @@ struct MorseCode {
 struct LockerObjects {
     static inline int done = 0;
     EQ_CLASS_VALUES(LockerObjects, done)
-};
-struct ShipAudio {
-    static inline std::array<int, 3> i{};  // indexed from 1
-    EQ_CLASS_VALUES(ShipAudio, i)
 };
 struct PipeCheck {
     static inline int done = 0;
@@ -94,7 +90,6 @@ protected:
             auto& values = eng::ClassValues::instance();
             standin::MorseCode::describeClassValues(values);
             standin::LockerObjects::describeClassValues(values);
-            standin::ShipAudio::describeClassValues(values);
             standin::PipeCheck::describeClassValues(values);
             return true;
         }();
