@@ -218,13 +218,24 @@ int reportTaps(eng::World& world, const std::string& view) {
     return problems;
 }
 
-// Every room switch of the scene's rigs ("LivingRoomCamera"), the map's aside.
-std::vector<std::pair<game::ViewRig*, std::string>> roomSwitches(eng::World& world) {
-    std::vector<std::pair<game::ViewRig*, std::string>> out;
-    for (game::ViewRig* rig : world.findAll<game::ViewRig>())
-        if (const eng::OperationTable* ops = rig->operations())
+// Every room switch of the scene's rigs ("LivingRoomCamera"), the map's aside:
+// the operations a rig declares, or the rooms a chapter's rig lists.
+struct RoomSwitch {
+    game::ViewRig* rig;
+    std::string name;
+    std::size_t index;  // in the rig's own list of views, when it has no operation
+};
+std::vector<RoomSwitch> roomSwitches(eng::World& world) {
+    std::vector<RoomSwitch> out;
+    for (game::ViewRig* rig : world.findAll<game::ViewRig>()) {
+        if (const eng::OperationTable* ops = rig->operations()) {
             for (const std::string& name : ops->names())
-                if (name.ends_with("Camera") && name != "MapCamera") out.emplace_back(rig, name);
+                if (name.ends_with("Camera") && name != "MapCamera") out.push_back({rig, name, 0});
+            continue;
+        }
+        const std::vector<std::string> views = rig->viewNames();
+        for (std::size_t i = 0; i < views.size(); ++i) out.push_back({rig, views[i], i});
+    }
     return out;
 }
 
@@ -238,10 +249,13 @@ int lookAtScene(const host::HostOptions& base, const std::string& scene, const f
     eng::World& world = game.world();
     settle(game, 1);
     auto rooms = roomSwitches(world);
-    if (rooms.empty()) rooms.emplace_back(nullptr, "View");
+    if (rooms.empty()) rooms.push_back({nullptr, "View", 0});
     int problems = 0;
-    for (const auto& [rig, room] : rooms) {
-        if (rig) rig->operations()->find(room)->run(*rig, 0);
+    for (const auto& [rig, room, index] : rooms) {
+        if (rig && rig->operations())
+            rig->operations()->find(room)->run(*rig, 0);
+        else if (rig)
+            rig->showViewAt(index);
         settle(game, 1.5f);
         // The room as the camera sees it: no opening screen or panel over it.
         for (eng::Canvas* canvas : world.findAll<eng::Canvas>()) canvas->object().setActive(false);
