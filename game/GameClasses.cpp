@@ -20,6 +20,8 @@ void registerHintsClasses(eng::ClassRegistry& registry);
 void registerOnlineClasses(eng::ClassRegistry& registry);
 void registerLabClasses(eng::ClassRegistry& registry);
 void registerHouseClasses(eng::ClassRegistry& registry);
+void registerOfficeClasses(eng::ClassRegistry& registry);
+void registerSchoolClasses(eng::ClassRegistry& registry);
 void registerWarehouseClasses(eng::ClassRegistry& registry);
 
 void registerGameClasses(eng::ClassRegistry& registry) {
@@ -38,6 +40,8 @@ void registerGameClasses(eng::ClassRegistry& registry) {
     registerOnlineClasses(registry);
     registerLabClasses(registry);
     registerHouseClasses(registry);
+    registerOfficeClasses(registry);
+    registerSchoolClasses(registry);
     registerWarehouseClasses(registry);
 }
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -218,24 +219,29 @@ int reportTaps(eng::World& world, const std::string& view) {
     return problems;
 }
 
-// Every room switch of the scene's rigs ("LivingRoomCamera"), the map's aside:
-// the operations a rig declares, or the rooms a chapter's rig lists.
-struct RoomSwitch {
-    game::ViewRig* rig;
+// Every room of the scene and how to show it: the rigs' room switches
+// ("LivingRoomCamera", the map's aside) where a rig has them, else each room
+// that turns (holds a CameraRotation), shown alone.
+struct RoomView {
     std::string name;
-    std::size_t index;  // in the rig's own list of views, when it has no operation
+    std::function<void()> show;
 };
-std::vector<RoomSwitch> roomSwitches(eng::World& world) {
-    std::vector<RoomSwitch> out;
-    for (game::ViewRig* rig : world.findAll<game::ViewRig>()) {
-        if (const eng::OperationTable* ops = rig->operations()) {
+
+std::vector<RoomView> roomViews(eng::World& world) {
+    std::vector<RoomView> out;
+    for (game::ViewRig* rig : world.findAll<game::ViewRig>())
+        if (const eng::OperationTable* ops = rig->operations())
             for (const std::string& name : ops->names())
-                if (name.ends_with("Camera") && name != "MapCamera") out.push_back({rig, name, 0});
-            continue;
-        }
-        const std::vector<std::string> views = rig->viewNames();
-        for (std::size_t i = 0; i < views.size(); ++i) out.push_back({rig, views[i], i});
-    }
+                if (name.ends_with("Camera") && name != "MapCamera")
+                    out.push_back({name, [rig, ops, name] { ops->find(name)->run(*rig, 0); }});
+    if (!out.empty()) return out;
+    std::vector<eng::SceneObject*> rooms;
+    for (game::CameraRotation* turner : world.findAll<game::CameraRotation>())
+        if (eng::SceneObject* room = turner->object().parent()) rooms.push_back(room);
+    for (eng::SceneObject* room : rooms)
+        out.push_back({room->name(), [room, rooms] {
+                           for (eng::SceneObject* other : rooms) other->setActive(other == room);
+                       }});
     return out;
 }
 
@@ -248,14 +254,11 @@ int lookAtScene(const host::HostOptions& base, const std::string& scene, const f
     if (!renderer.start(options.content) || !game.start()) return 2;
     eng::World& world = game.world();
     settle(game, 1);
-    auto rooms = roomSwitches(world);
-    if (rooms.empty()) rooms.push_back({nullptr, "View", 0});
+    std::vector<RoomView> rooms = roomViews(world);
+    if (rooms.empty()) rooms.push_back({"View", [] {}});
     int problems = 0;
-    for (const auto& [rig, room, index] : rooms) {
-        if (rig && rig->operations())
-            rig->operations()->find(room)->run(*rig, 0);
-        else if (rig)
-            rig->showViewAt(index);
+    for (const auto& [room, show] : rooms) {
+        show();
         settle(game, 1.5f);
         // The room as the camera sees it: no opening screen or panel over it.
         for (eng::Canvas* canvas : world.findAll<eng::Canvas>()) canvas->object().setActive(false);

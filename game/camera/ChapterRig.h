@@ -28,15 +28,6 @@ public:
     // Every chapter opens on its outside view.
     void start() override { showRoom(0); }
 
-    std::vector<std::string> viewNames() const override {
-        std::vector<std::string> names;
-        for (const RigView<Rig>& room : Rig::kViews.rooms) names.emplace_back(room.operation);
-        return names;
-    }
-    void showViewAt(std::size_t index) override {
-        if (index < Rig::kViews.rooms.size()) showRoom(index);
-    }
-
     void MapCamera() {
         Rig& rig = static_cast<Rig&>(*this);
         if (eng::Camera* map = Map.get())

@@ -4,8 +4,6 @@
 // camera into the framing and shows its object alone.
 #include <cstddef>
 #include <span>
-#include <string>
-#include <vector>
 #include <string_view>
 
 #include "engine/Behaviour.h"
@@ -25,12 +23,6 @@ struct RigView {
 };
 
 class ViewRig : public eng::Behaviour {
-public:
-    // The views a tool may step through (a chapter's rooms), and showing one
-    // by its index there; none by default.
-    virtual std::vector<std::string> viewNames() const { return {}; }
-    virtual void showViewAt(std::size_t /*index*/) {}
-
 protected:
     // A short tween toward the start size and, in the same frame, one over 1 s
     // to the framing size; the second started later, so it decides the size.

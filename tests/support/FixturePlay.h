@@ -4,7 +4,9 @@
 // fail the test with the trace, sounds played, log lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -62,6 +64,14 @@ struct FixturePlay {
     void press(const std::string& name) { run("press \"" + name + "\""); }
     void wait(float seconds) { run("wait " + std::to_string(seconds)); }
 
+    // The clips played so far, in order, among those named.
+    std::string played(std::initializer_list<std::string> among) {
+        std::string out;
+        for (const eng::AudioEvent& e : host.world().audio().events())
+            if (e.kind == eng::AudioEvent::Kind::Play && std::find(among.begin(), among.end(), e.clip) != among.end())
+                out += (out.empty() ? "" : " ") + e.clip;
+        return out;
+    }
     int plays(const std::string& sound) { return audioEvents(eng::AudioEvent::Kind::Play, sound); }
     int stops(const std::string& sound) { return audioEvents(eng::AudioEvent::Kind::Stop, sound); }
     bool logged(const std::string& text, eng::LogLevel level) { return eng::log::contains(text, level); }

@@ -2,7 +2,7 @@
 
 #include "game/audio/AudioManager.h"
 #include "game/interaction/PlayerController.h"
-#include "game/interaction/SceneSteps.h"
+#include "game/interaction/PuzzleSteps.h"
 
 namespace game {
 
@@ -17,9 +17,9 @@ eng::Routine ForkliftMove::Drive() {
     playSound("Forklift");
     co_await eng::Wait(2);
     steps::setOwnCollider(object(), false);
-    steps::moveTo(FrontPart, *this, "ForkliftMove.FrontPart", kForkUp, 9);
+    steps::move(FrontPart, *this, "ForkliftMove.FrontPart", kForkUp, 9);
     co_await eng::Wait(10);
-    steps::moveTo(Box, *this, "ForkliftMove.Box", kBoxDown, 2);
+    steps::move(Box, *this, "ForkliftMove.Box", kBoxDown, 2);
     co_await eng::Wait(2);
     steps::show(Weight, *this, "ForkliftMove.Weight", true);
     setEnabled(false);

@@ -6,7 +6,7 @@
 #include "game/chapters/warehouse/PhoneDial1.h"
 #include "game/chapters/warehouse/PhoneDial2.h"
 #include "game/chapters/warehouse/ShipAudio.h"
-#include "game/interaction/SceneSteps.h"
+#include "game/interaction/PuzzleSteps.h"
 
 namespace game {
 

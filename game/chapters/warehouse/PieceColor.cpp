@@ -1,7 +1,7 @@
 #include "game/chapters/warehouse/PieceColor.h"
 
 #include "game/camera/Required.h"
-#include "game/interaction/SceneSteps.h"
+#include "game/interaction/PuzzleSteps.h"
 
 namespace game {
 

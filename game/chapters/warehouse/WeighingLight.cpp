@@ -2,7 +2,7 @@
 
 #include "game/audio/AudioManager.h"
 #include "game/camera/Required.h"
-#include "game/interaction/SceneSteps.h"
+#include "game/interaction/PuzzleSteps.h"
 
 namespace game {
 

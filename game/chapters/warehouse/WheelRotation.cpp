@@ -7,7 +7,7 @@
 #include "engine/Tween.h"
 #include "game/audio/AudioManager.h"
 #include "game/interaction/PlayerController.h"
-#include "game/interaction/SceneSteps.h"
+#include "game/interaction/PuzzleSteps.h"
 #include "game/story/Dialogue.h"
 
 namespace game {

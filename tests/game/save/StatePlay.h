@@ -29,16 +29,8 @@
 
 // The chapter classes not written yet, reduced to the class-wide values the
 // saves carry and registered under their own names; the House's, the Lab's
-// and the Warehouse's are real.
+// the School's and the Warehouse's are real.
 namespace standin {
-struct MorseCode {
-    static inline int i = 0;
-    EQ_CLASS_VALUES(MorseCode, i)
-};
-struct LockerObjects {
-    static inline int done = 0;
-    EQ_CLASS_VALUES(LockerObjects, done)
-};
 struct PipeCheck {
     static inline int done = 0;
     EQ_CLASS_VALUES(PipeCheck, done)
@@ -88,8 +80,6 @@ protected:
             r.addComponent<standin::Lever>();
             // The chapter classes these stand in for are not written yet.
             auto& values = eng::ClassValues::instance();
-            standin::MorseCode::describeClassValues(values);
-            standin::LockerObjects::describeClassValues(values);
             standin::PipeCheck::describeClassValues(values);
             return true;
         }();
