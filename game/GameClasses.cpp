@@ -23,6 +23,7 @@ void registerHouseClasses(eng::ClassRegistry& registry);
 void registerOfficeClasses(eng::ClassRegistry& registry);
 void registerSchoolClasses(eng::ClassRegistry& registry);
 void registerHospitalClasses(eng::ClassRegistry& registry);
+void registerWarehouseClasses(eng::ClassRegistry& registry);
 
 void registerGameClasses(eng::ClassRegistry& registry) {
     static bool done = false;  // the registry refuses a class twice
@@ -43,6 +44,7 @@ void registerGameClasses(eng::ClassRegistry& registry) {
     registerOfficeClasses(registry);
     registerSchoolClasses(registry);
     registerHospitalClasses(registry);
+    registerWarehouseClasses(registry);
 }
 
 void setUpWorld(eng::World& world) { world.audio().defineGroups(mixer::groups()); }

@@ -1,5 +1,7 @@
 #include "game/camera/ZoomPan.h"
 
+#include <algorithm>
+
 #include "engine/SceneObject.h"
 #include "engine/Tween.h"
 #include "game/interaction/PlayerController.h"
@@ -21,8 +23,13 @@ void panOnce(const ZoomPanRules& rules, const ZoomPanView& view, PanWay way) {
     if ((view.side != 1 && view.side != 2) || !view.camera) return;
     const PanRule& rule = (view.side == 1 ? rules.side1 : rules.side2)[static_cast<std::size_t>(way)];
     float& target = view.side == 1 ? (rule.alongX ? view.leftX : view.leftZ) : (rule.alongX ? view.rightX : view.rightZ);
+    if (rules.stepBeforeMove) {
+        const float next = target + rule.step;
+        target = rule.step > 0 ? std::min(next, rule.settle) : std::max(next, rule.settle);
+    }
     eng::tween::orthoSize(*view.camera, view.size, 1);
     eng::tween::localMoveAxis(view.camera->object(), rule.alongX ? 0 : 2, target, 0.1f);
+    if (rules.stepBeforeMove) return;
     const double now = target;
     const bool within = rule.step > 0 ? now <= rule.limit : now >= rule.limit;
     target = within ? target + rule.step : rule.settle;

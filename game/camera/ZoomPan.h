@@ -4,7 +4,7 @@
 // The tap's own screen point decides the way: above, below, left or right of
 // the screen's centre, whichever offset is larger. The camera faces one of two
 // sides, known by its local x; each side keeps its own pan targets, which step
-// after each pan between fixed limits.
+// between fixed limits with each pan.
 #include <array>
 #include <optional>
 #include <string_view>
@@ -31,6 +31,10 @@ struct ZoomPanRules {
     // The camera's local x bands (exclusive) that say which side it faces.
     float side2Low, side2High, side1Low, side1High;
     std::array<PanRule, 4> side1, side2;  // by PanWay
+    // Step the target before the move, held at settle, so the first pan back
+    // after a run one way moves back; by default the move goes to the target
+    // and the step comes after, as the Lab's viewer was tuned.
+    bool stepBeforeMove = false;
 };
 
 // The pan state of one zoom behaviour: its fields, by reference.

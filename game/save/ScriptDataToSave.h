@@ -54,8 +54,8 @@ public:
         {"School", &ScriptData::MorseAudio, "MorseCode.i"},
         {"School", &ScriptData::doneCupboard, "LockerObjects.done"},
         {"School", &ScriptData::bookdone, "SolutionItem.booksCount", 0, 8},  // the eighth book ends the shelf
-        {"Warehouse", &ScriptData::shipi1, "ShipAudio.i[1]"},
-        {"Warehouse", &ScriptData::shipi2, "ShipAudio.i[2]"},
+        {"Warehouse", &ScriptData::shipi1, "ShipAudio.i[1]", 1, 2},  // the speaker's first or second message
+        {"Warehouse", &ScriptData::shipi2, "ShipAudio.i[2]", 1, 2},
         {"Warehouse", &ScriptData::pieceDone, "SolutionItem.piecesCount", 0, 4},  // the fourth piece ends the board
         {"Hospital", &ScriptData::waterDone, "PipeCheck.done", 0, 1},  // drained or not
         {"Main Menu", &ScriptData::chapterOpen, "SelectChapter.localNextChapter", 1, 6, true},  // House 1 .. Hospital 6

@@ -28,16 +28,9 @@ namespace lockstest {
 
 inline const std::filesystem::path kFixtures = std::filesystem::path(EQ_SOURCE_DIR) / "tests/game/locks/fixtures";
 
-// Class-wide values outlive each test's world: every one goes back to its value at registration.
-inline void resetClassValues() {
-    eng::ClassValues::instance().resetAll();
-    eng::log::clearCaptured();
-    eng::log::setSink(nullptr);
-}
-
 struct Play : testsupport::FixturePlay {
     explicit Play(const char* scene)
-        : FixturePlay(kFixtures, scene, testsupport::freshDataFolder("locks"), resetClassValues) {}
+        : FixturePlay(kFixtures, scene, testsupport::freshDataFolder("locks"), testsupport::resetAllClassValues) {}
 };
 
 }  // namespace lockstest

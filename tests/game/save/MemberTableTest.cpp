@@ -1,7 +1,6 @@
 // The scene-state member table against the game's own classes: the state tests
 // run on stand-ins, which would hide a row that names a value the real class
 // does not have, or one that is not an integer.
-#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -16,25 +15,16 @@ namespace {
 TEST(MemberTable, EveryRowReadsAnIntegerOfTheRealClass) {
     auto& registry = eng::ClassRegistry::instance();
     game::registerGameClasses(registry);  // and nothing else: this test runs as its own process
-    // Chapter and flow classes not written yet; each leaves this list when it is.
-    const std::set<std::string> notYetWritten = {"ShipAudio"};
-    int checked = 0;
     for (const game::ScriptValueBinding& row : game::ScriptDataToSave::memberTable) {
         const std::string name(row.classValue);
         SCOPED_TRACE(name);
         const std::string className = name.substr(0, name.find('.'));
-        if (notYetWritten.contains(className)) {
-            EXPECT_EQ(registry.find(className), nullptr) << className << " is written now: take it off the list";
-            continue;
-        }
         ASSERT_NE(registry.find(className), nullptr) << "the row names a class the game does not register";
         const auto text = eng::ClassValues::instance().read(name);
         ASSERT_TRUE(text) << "the class has no such class-wide value";
         int value = 0;
         EXPECT_TRUE(eng::detail::parseValue(*text, value)) << "not an integer: " << *text;
-        ++checked;
     }
-    EXPECT_GT(checked, 0) << "no row reached a real class";
 }
 
 // Death tests need a process of their own, which the wasm build has not.

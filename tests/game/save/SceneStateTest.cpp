@@ -10,6 +10,7 @@
 
 #include "StatePlay.h"
 #include "engine/Math.h"
+#include "game/chapters/warehouse/ShipAudio.h"
 #include "game/inventory/Inventory.h"
 #include "game/save/ObjectsToSave.h"
 #include "game/save/SerializationManager.h"
@@ -222,8 +223,8 @@ TEST_F(SceneState, EachChapterSavesAndAppliesItsOwnGroupOnly) {
         {"MorseCode.i", &ScriptData::MorseAudio, 14},
         {"LockerObjects.done", &ScriptData::doneCupboard, 15},
         {"SolutionItem.booksCount", &ScriptData::bookdone, 7},
-        {"ShipAudio.i[1]", &ScriptData::shipi1, 17},
-        {"ShipAudio.i[2]", &ScriptData::shipi2, 18},
+        {"ShipAudio.i[1]", &ScriptData::shipi1, 2},
+        {"ShipAudio.i[2]", &ScriptData::shipi2, 1},
         {"SolutionItem.piecesCount", &ScriptData::pieceDone, 3},
         {"PipeCheck.done", &ScriptData::waterDone, 1},  // drained or not
         {"SelectChapter.localNextChapter", &ScriptData::chapterOpen, 5},
@@ -315,7 +316,12 @@ TEST_F(SceneState, ASavedValueOutOfItsRangeIsNotAppliedAndIsNamed) {
         // A value with no upper limit of its own still refuses a negative one.
         {"House", "GuitarCheck.done", "guitarCheck", kMax, true, ""},
         {"House", "GuitarCheck.done", "guitarCheck", -1, false, "0..2147483647"},
-        {"Warehouse", "ShipAudio.i[1]", "shipi1", kMin, false, "0..2147483647"},
+        // A speaker plays its first or second message; anything else is refused.
+        {"Warehouse", "ShipAudio.i[1]", "shipi1", 1, true, ""},
+        {"Warehouse", "ShipAudio.i[2]", "shipi2", 2, true, ""},
+        {"Warehouse", "ShipAudio.i[1]", "shipi1", 0, false, "1..2"},
+        {"Warehouse", "ShipAudio.i[2]", "shipi2", 3, false, "1..2"},
+        {"Warehouse", "ShipAudio.i[1]", "shipi1", kMin, false, "1..2"},
     };
     ASSERT_TRUE(start("Puzzles"));
     auto& values = eng::ClassValues::instance();
@@ -356,10 +362,10 @@ TEST_F(SceneState, ASavedChapterProgressAboveTheLastChapterIsTakenAsTheLast) {
 
 TEST_F(SceneState, AnElementOfAClassWideArrayIsAddressedByItsIndex) {
     auto& values = eng::ClassValues::instance();
-    standin::ShipAudio::i = {4, 5, 6};
+    game::ShipAudio::i = {4, 5, 6};
     EXPECT_EQ(values.read("ShipAudio.i[1]"), "5");
     EXPECT_TRUE(values.write("ShipAudio.i[2]", "9"));
-    EXPECT_EQ(standin::ShipAudio::i, (std::array<int, 3>{4, 5, 9}));
+    EXPECT_EQ(game::ShipAudio::i, (std::array<int, 3>{4, 5, 9}));
     EXPECT_EQ(values.read("ShipAudio.i"), "4,5,9") << "the whole array still reads as one";
     EXPECT_FALSE(values.write("ShipAudio.i", "1,2,3")) << "and is written element by element";
     EXPECT_FALSE(values.read("ShipAudio.i[3]")) << "past the end";

@@ -27,14 +27,8 @@
 #include "game/inventory/SolutionItem.h"
 #include "game/save/ScriptDataToSave.h"
 
-// The chapter classes not written yet, reduced to the class-wide values the
-// saves carry and registered under their own names; the House's, the Lab's,
-// the School's and the Hospital's are real.
+// Small behaviours of the state fixtures.
 namespace standin {
-struct ShipAudio {
-    static inline std::array<int, 3> i{};  // indexed from 1
-    EQ_CLASS_VALUES(ShipAudio, i)
-};
 
 // A House puzzle's start: it asks for the script-data load, as GuitarCheck does.
 struct PuzzleStartLoad : eng::Behaviour {
@@ -78,9 +72,6 @@ protected:
             r.addComponent<standin::PuzzleStartLoad>();
             r.addComponent<standin::ChapterReset>();
             r.addComponent<standin::Lever>();
-            // The chapter classes these stand in for are not written yet.
-            auto& values = eng::ClassValues::instance();
-            standin::ShipAudio::describeClassValues(values);
             return true;
         }();
         (void)registered;
