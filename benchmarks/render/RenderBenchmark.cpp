@@ -7,12 +7,14 @@
 // Run under a display, with the rasteriser's threads fixed so that figures
 // compare across machines and loads, e.g.
 //     LP_NUM_THREADS=4 xvfb-run -a -s "-screen 0 1920x1080x24" build/release/benchmarks/eq_bench_render
-// Counters: draw calls and shapes per frame, and the process's peak memory.
+// Counters: draw calls and shapes per frame, the CPU time a frame takes over
+// all threads, and the process's peak memory.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <ctime>
 
 #include "SdlWindow.h"
 #include "engine/Camera.h"
@@ -190,6 +192,12 @@ void furnishLivingRoom(eng::World& w) {
     d.color = {1, 0.95f, 0.85f, 1};
 }
 
+double processCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 double peakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -219,11 +227,15 @@ void drawFrames(benchmark::State& state, void (*furnishWorld)(eng::World&), int 
     }
     renderer.draw(world);  // shader variants compile, meshes and pictures are made on first use
     glFinish();
+    const double cpuBefore = processCpuMs();
     for (auto _ : state) {
         world.step(eng::Time::kFixedStep);
         renderer.draw(world);
         glFinish();  // the frame is done, not only handed to the driver
     }
+    // What a frame costs the machine, the rasteriser's threads included: on a
+    // loaded machine the frame's time waits for cores, its work does not.
+    state.counters["cpu_ms_all_threads"] = (processCpuMs() - cpuBefore) / static_cast<double>(state.iterations());
     const auto& s = renderer.stats();
     state.counters["draw_calls"] = s.drawCalls;
     state.counters["shapes"] = s.shapes;
