@@ -102,12 +102,12 @@ void CanvasPainter::paintObject(const SceneObject& o, const UiFrame& frame, std:
                 rect(screen, image->color, out);
             } else if (const Picture* p = pictures_.find(image->picture); p && !p->prop.empty()) {
                 const Color k = image->color;
-                const UiVertex a{screen.min.x, screen.min.y, 0, 0, k.r, k.g, k.b, k.a};
-                const UiVertex b{screen.max.x, screen.min.y, 1, 0, k.r, k.g, k.b, k.a};
-                const UiVertex c{screen.max.x, screen.max.y, 1, 1, k.r, k.g, k.b, k.a};
-                const UiVertex d{screen.min.x, screen.max.y, 0, 1, k.r, k.g, k.b, k.a};
+                const UiVertex bl{screen.min.x, screen.min.y, 0, 0, k.r, k.g, k.b, k.a};
+                const UiVertex br{screen.max.x, screen.min.y, 1, 0, k.r, k.g, k.b, k.a};
+                const UiVertex tr{screen.max.x, screen.max.y, 1, 1, k.r, k.g, k.b, k.a};
+                const UiVertex tl{screen.min.x, screen.max.y, 0, 1, k.r, k.g, k.b, k.a};
                 props_.push_back({out.size(), p->prop});
-                out.insert(out.end(), {a, b, c, a, c, d});
+                out.insert(out.end(), {bl, br, tr, bl, tr, tl});
             } else if (p) {
                 paintPicture(*p, screen, image->color, out);
             } else {

@@ -186,11 +186,13 @@ void main() {
     vec3 light = lightAt(vWorld, n, uToCamera, shine);
 #endif
     float shade = 1.0;
+#ifndef VERTEX_LIGHT
     if (uCorner.x > 0.0) {
         float edge = uCorner.y < 0.5 ? vSurface.y + uCorner.z
                                      : min(uCorner.z - abs(vSurface.x), uCorner.w - abs(vSurface.z));
         shade = mix(0.45, 1.0, smoothstep(0.0, uCorner.x, edge));
     }
+#endif
     vec3 colour = base * light * shade + glow + shine * 0.6;
 #if PATTERN == 6
     // Glass: edges seen at a slant catch more light.
@@ -440,8 +442,9 @@ int FrameRenderer::cellsFor(const Renderer& r, Vec3 extent, bool perVertex) {
     return side < kFineSide ? 1 : kFineCells;
 }
 
-const FrameRenderer::Mesh& FrameRenderer::meshFor(const Renderer& r, int cells) {
-    const ShapeRecipe recipe = ShapeRecipe::of(r);
+const FrameRenderer::Mesh& FrameRenderer::meshFor(const Renderer& r, int cells, int detail) {
+    ShapeRecipe recipe = ShapeRecipe::of(r);
+    recipe.detail = detail;
     const std::string key = PrimitiveMesh::key(recipe, cells);
     auto it = meshes_.find(key);
     if (it != meshes_.end()) return it->second;
@@ -465,6 +468,7 @@ std::vector<FrameRenderer::Drawable> FrameRenderer::collect(World& world, const 
     std::vector<Drawable> out;
     farDepth = 1;
     const bool perVertex = level_ < kPixelLightLevel;
+    const float pixelsPerUnit = view.pixels.y / std::max(2 * view.halfView.y, 1e-3f);
     for (const Renderer* r : world.rendering().renderers()) {
         if (!r->enabled || !isOn(*r) || (pass.only && !isUnder(r->object(), *pass.only))) continue;
         // A texture is not drawn from while it is being drawn into.
@@ -479,7 +483,10 @@ std::vector<FrameRenderer::Drawable> FrameRenderer::collect(World& world, const 
         const Vec3 scale = t.lossyScale();
         const Vec3 extent = extentOf(*r, scale);
         const bool atSize = PrimitiveMesh::builtAtSize(r->shape);
-        const Mesh& mesh = meshFor(*r, cellsFor(*r, extent, perVertex));
+        // Curves as fine as the shape's size on screen shows, a step coarser at the lowest level.
+        const float pixels = extent.length() * 0.5f * pixelsPerUnit;
+        const int detail = std::max(0, (pixels < kCoarsePixels ? 0 : pixels < kFinePixels ? 1 : 2) - (perVertex ? 1 : 0));
+        const Mesh& mesh = meshFor(*r, cellsFor(*r, extent, perVertex), detail);
         const Matrix4 placement = Matrix4::placement(t.position(), t.rotation(), scale);
         const Matrix4 model = atSize ? placement : Matrix4::placement(t.position(), t.rotation(), scaled(scale, r->size));
         const float depth = view.depthOf(t.position());
@@ -489,12 +496,21 @@ std::vector<FrameRenderer::Drawable> FrameRenderer::collect(World& world, const 
         const std::uint32_t lit = lights ? lightsFor(*lights, t.position(), extent.length() * 0.5f) : 0;
         const int count = std::popcount(lit);
         static const Material kPlain;
+        auto materialOf = [&](std::size_t p) {
+            return p < r->materials.size() ? &r->materials[p] : r->materials.empty() ? &kPlain : &r->materials[0];
+        };
         for (std::size_t p = 0; p < mesh.parts.size(); ++p) {
-            const Material* m = p < r->materials.size() ? &r->materials[p] : r->materials.empty() ? &kPlain : &r->materials[0];
+            const Material* m = materialOf(p);
             const GLuint shown = showsPicture(r->shape, p) ? texture : 0u;
-            out.push_back({r, &mesh, p, m, &programFor(m->pattern, shown != 0, false, count), model, placement, extent,
+            // The parts after it that look the same are drawn with it, in one call.
+            std::size_t with = 1;
+            while (!shown && p + with < mesh.parts.size() && materialOf(p + with) == m &&
+                   !(texture && showsPicture(r->shape, p + with)))
+                ++with;
+            out.push_back({r, &mesh, p, with, m, &programFor(m->pattern, shown != 0, false, count), model, placement, extent,
                            atSize ? scale : scaled(scale, r->size), depth, shown,
                            m->color.a < 1 || m->pattern == SurfacePattern::Glass, false, lit});
+            p += with - 1;
         }
     }
     return out;
@@ -584,7 +600,7 @@ GLuint FrameRenderer::propTexture(World& world, const std::string& prop) {
     const int level = level_;
     level_ = kHighlightLevel;
     if (!roots.empty() && slot->bind(kIconSize, kIconSize)) {
-        const PropStudio studio = PropStudio::of({roots.begin(), roots.end()});
+        const PropStudio studio = PropStudio::of({roots.begin(), roots.end()}, kIconSize);
         glViewport(0, 0, kIconSize, kIconSize);
         glClearColor(0, 0, 0, 0);
         glDepthMask(GL_TRUE);
@@ -820,6 +836,14 @@ void FrameRenderer::useLights(std::uint32_t mask) {
     glUniform2fv(program.uniform("uLightReach"), picked.count, picked.reach.data());
 }
 
+void FrameRenderer::drawElements(const Drawable& d) {
+    // A mesh's parts follow each other in its index buffer.
+    const MeshPart& first = d.mesh->parts[d.part];
+    const MeshPart& last = d.mesh->parts[d.part + d.parts - 1];
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(last.first + last.count - first.first), GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>(static_cast<std::uintptr_t>(first.first) * sizeof(std::uint16_t)));
+}
+
 void FrameRenderer::drawPart(const Drawable& d) {
     const GlProgram& program = *current_;
     const Material& m = *d.material;
@@ -841,11 +865,9 @@ void FrameRenderer::drawPart(const Drawable& d) {
     const bool rim = d.renderer->shape == PrimitiveShape::Plane;
     glUniform4f(program.uniform("uCorner"), corner, rim ? 1.0f : 0.0f, std::abs(rim ? d.extent.x : d.extent.y) * 0.5f,
                 std::abs(d.extent.z) * 0.5f);
-    const MeshPart& part = d.mesh->parts[d.part];
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.count), GL_UNSIGNED_SHORT,
-                   reinterpret_cast<const void*>(static_cast<std::uintptr_t>(part.first) * sizeof(std::uint16_t)));
+    drawElements(d);
     ++stats_.drawCalls;
-    ++stats_.parts;
+    stats_.parts += static_cast<int>(d.parts);
     if (d.part == 0) ++stats_.shapes;
 }
 
@@ -1053,9 +1075,7 @@ SceneObject* FrameRenderer::objectAt(World& world, Vec2 pixel) {
         glUniformMatrix4fv(ids_.uniform("uModel"), 1, GL_FALSE, d.model.m.data());
         glUniform4f(ids_.uniform("uId"), static_cast<float>(n >> 16 & 255) / 255, static_cast<float>(n >> 8 & 255) / 255,
                     static_cast<float>(n & 255) / 255, 1);
-        const MeshPart& part = d.mesh->parts[d.part];
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.count), GL_UNSIGNED_SHORT,
-                       reinterpret_cast<const void*>(static_cast<std::uintptr_t>(part.first) * sizeof(std::uint16_t)));
+        drawElements(d);
     }
     const std::uint32_t n = pickTarget_.readPixel(x, y) >> 8;
     OffscreenTarget::unbind();

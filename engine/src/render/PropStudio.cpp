@@ -30,7 +30,7 @@ std::vector<Vec3> PropStudio::cornersOf(const std::vector<const SceneObject*>& r
     return corners;
 }
 
-PropStudio PropStudio::of(const std::vector<const SceneObject*>& roots) {
+PropStudio PropStudio::of(const std::vector<const SceneObject*>& roots, float pixels) {
     const std::vector<Vec3> corners = cornersOf(roots);
     Vec3 low, high;
     if (!corners.empty()) low = high = corners.front();
@@ -45,7 +45,7 @@ PropStudio PropStudio::of(const std::vector<const SceneObject*>& roots) {
     const float half = s.radius * kMargin;
     // Far enough back that nothing of the prop is behind the camera.
     const float back = s.radius * 4 + 2;
-    s.view = {s.middle - turn * Vec3{0, 0, 1} * back, turn, {half, half}, 0, back + s.radius + 1};
+    s.view = {s.middle - turn * Vec3{0, 0, 1} * back, turn, {half, half}, 0, back + s.radius + 1, {pixels, pixels}};
     return s;
 }
 

@@ -6,25 +6,33 @@
 //
 // Lighting: each surface gets the room's ambient (the Ambient lights that are
 // on: their colour from above, their ground colour from below; a dim grey
-// when there is none), plus, from every other light that is on (enabled, on an
-// active object; at most kMaxLights, in creation order), its colour times
-// intensity, times how much the surface faces it, softly fading out to a
-// point or spot light's range and, for a spot, to the edge of its cone.
+// when there is none), plus, from the other lights that are on (enabled, on an
+// active object; at most kMaxLights, in creation order) and reach the shape
+// (the strongest of them, as many as its quality level affords), the light's
+// colour times intensity, times how much the surface faces it, softly fading
+// out to a point or spot light's range and, for a spot, to the edge of its cone.
 // Emission is added lit or not, so a dark room's glowing arrows still show. A
 // scene with no light at all is lit from the camera, so a bare room can be seen.
 //
 // Quality levels (Rendering::qualityLevel):
-//   5 and up  light per pixel, highlights on metal and glass, contact shadows,
-//             corners darkened, multisampling where the context offers its switch;
-//   4         the same without highlights or multisampling;
-//   3 and below light per vertex (large flat sides are a grid for it), plain
-//             paint for every pattern but glass, no highlights, contact
-//             shadows, corner shading or multisampling.
+//   5 and up  light per pixel from up to kPixelLightsHigh lights a shape,
+//             highlights on metal and glass, contact shadows, corners darkened,
+//             multisampling where the context offers its switch;
+//   4         the same from up to kPixelLightsMedium lights, without highlights
+//             or multisampling;
+//   3 and below light per vertex from up to kVertexLights (large flat sides are
+//             a grid for it), curves a step coarser, plain paint for every
+//             pattern but glass, no highlights, contact shadows, corner
+//             shading or multisampling.
+// At every level curves are divided as finely as the shape's size on screen
+// shows, and a shape's parts that share a material are one draw call.
 //
 // Render textures: a camera with a targetTexture and a video player with a
 // renderTexture draw into the texture of that name (kTextureSize square)
 // before the frame; a renderer whose renderTexture names it shows it. A
-// picture named by a renderer is rasterised once into a texture of its own.
+// picture named by a renderer is rasterised once into a texture of its own; a
+// picture of a prop (an item's icon) is its template drawn once from the
+// studio's view (PropStudio.h), on the interface or on a shape.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -61,7 +69,7 @@ struct CameraView;
 struct FrameStats {
     int drawCalls = 0;
     int shapes = 0;          // renderers drawn
-    int parts = 0;           // their parts, one draw call each
+    int parts = 0;           // their parts; parts that look the same share a draw call
     int labels = 0;          // of them, with a label
     int uiTriangles = 0;
     int texturePasses = 0;   // render textures drawn into this frame (cameras, video)
@@ -119,14 +127,18 @@ private:
     static constexpr float kFineSide = 1.5f;
     // The most lights a shape is lit by, the strongest that reach it, by level.
     static constexpr int kPixelLightsHigh = 4, kPixelLightsMedium = 2, kVertexLights = 3;
+    // Shapes whose half diagonal is shorter on screen than these pixels get
+    // the coarsest curves, and the middle ones below the second.
+    static constexpr float kCoarsePixels = 24, kFinePixels = 90;
     // A face at least this share of the view makes a shape a backdrop.
     static constexpr float kBackdropShare = 0.2f;
 
-    // One part of one renderer, as drawn.
+    // Parts of one renderer that look the same, drawn together.
     struct Drawable {
         const Renderer* renderer;
         const Mesh* mesh;
-        std::size_t part;
+        std::size_t part;   // the first
+        std::size_t parts;  // how many, in the mesh's order
         const Material* material;
         const GlProgram* program;
         Matrix4 model;      // the mesh's placement in the world
@@ -168,7 +180,7 @@ private:
     const GlProgram& programFor(SurfacePattern pattern, bool pictured, bool label, int lights);
 
     static int cellsFor(const Renderer& r, Vec3 extent, bool perVertex);
-    const Mesh& meshFor(const Renderer& r, int cells);
+    const Mesh& meshFor(const Renderer& r, int cells, int detail);
     // The active renderers' parts and the depth the view must reach to hold them all.
     // With the pass's lights, each part gets those that light it.
     std::vector<Drawable> collect(World& world, const CameraView& view, float& farDepth, const Pass& pass,
@@ -187,6 +199,7 @@ private:
     void bindMesh(const Mesh& mesh, GLint stride);
     void useSurface(const GlProgram& program, const CameraView& view);
     void drawPart(const Drawable& d);
+    void drawElements(const Drawable& d);
     // The lights that light a shape with its centre and radius (bits of the
     // pass's set), and their upload to the program in use.
     std::uint32_t lightsFor(const LightSet& lights, Vec3 centre, float radius) const;

@@ -25,8 +25,9 @@ struct PropStudio {
     Vec3 middle;      // of the prop's box
     float radius;     // half the box's diagonal
 
-    // The view of the renderers under the roots, framed in the middle of the square.
-    static PropStudio of(const std::vector<const SceneObject*>& roots);
+    // The view of the renderers under the roots, framed in the middle of a
+    // square of that many pixels a side.
+    static PropStudio of(const std::vector<const SceneObject*>& roots, float pixels);
     // The corners of every renderer's box under the roots, in world space.
     static std::vector<Vec3> cornersOf(const std::vector<const SceneObject*>& roots);
 };
