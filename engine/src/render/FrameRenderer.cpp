@@ -3,7 +3,6 @@
 #include <GLES2/gl2ext.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <sstream>
@@ -33,9 +32,11 @@ constexpr GLint kPictureUnit = 1;  // the atlas keeps unit 0
 
 // The light loop, shared by both ways of lighting: in the vertex shader for
 // the lowest quality, in the fragment shader above it. A program is built
-// for each number of lights (LIGHTS), so the loop unrolls and every uniform
-// is read at a fixed index: software GL reads an array at a varying index
-// lane by lane, which cost more than all the rest of a pixel's work.
+// for each number of lights (LIGHTS: first SUNS directional ones, then POINTS
+// point lights, then spots), so the loop unrolls, every uniform is read at a
+// fixed index and each light costs only what its kind needs: software GL reads
+// an array at a varying index lane by lane, and works out both sides of a
+// branch, which cost more than all the rest of a pixel's work.
 const char* kLighting = R"(
 uniform vec3 uSky;
 uniform vec3 uGround;
@@ -54,7 +55,7 @@ vec3 lightAt(vec3 p, vec3 n, vec3 v, out vec3 shine) {
     for (int i = 0; i < LIGHTS; ++i) {
         vec3 towards = uLightPlace[i].xyz;
         float reach = 1.0;
-        if (uLightPlace[i].w > 0.5) {
+        if (i >= SUNS) {
             vec3 d = uLightPlace[i].xyz - p;
             float distance = length(d);
             towards = d / max(distance, 0.0001);
@@ -62,7 +63,7 @@ vec3 lightAt(vec3 p, vec3 n, vec3 v, out vec3 shine) {
             float x = min(distance / uLightReach[i].x, 1.0);
             float f = 1.0 - x * x;
             reach = f * f / (1.0 + 4.0 * x * x);
-            if (uLightPlace[i].w > 1.5)
+            if (i >= SUNS + POINTS)
                 reach *= smoothstep(uLightCone[i].w, uLightReach[i].y, dot(-towards, uLightCone[i].xyz));
         }
         float facing = max(dot(n, towards), 0.0);
@@ -393,11 +394,13 @@ const GlProgram* FrameRenderer::surfaceProgram(Lighting lighting, SurfacePattern
     if (lighting == Lighting::Highlights && pattern != SurfacePattern::BrushedMetal && pattern != SurfacePattern::Glass)
         lighting = Lighting::PerPixel;
     if (variant == Variant::Label) pattern = SurfacePattern::Plain;
-    const int key = static_cast<int>(lighting) * 1000 + static_cast<int>(pattern) * 100 + static_cast<int>(variant) * 10 + lights;
+    const int key = static_cast<int>(lighting) * 100000 + static_cast<int>(pattern) * 10000 + static_cast<int>(variant) * 1000 + lights;
     auto& slot = surfacePrograms_[key];
     if (slot) return slot.get();
     std::ostringstream defines;
-    defines << "#version 100\n#define PATTERN " << static_cast<int>(pattern) << "\n#define LIGHTS " << lights << "\n";
+    defines << "#version 100\n#define PATTERN " << static_cast<int>(pattern) << "\n#define LIGHTS "
+            << lights / 100 + lights / 10 % 10 + lights % 10 << "\n#define SUNS " << lights / 100 << "\n#define POINTS "
+            << lights / 10 % 10 << "\n";
     if (lighting == Lighting::PerVertex) defines << "#define VERTEX_LIGHT\n";
     if (lighting == Lighting::Highlights) defines << "#define HIGHLIGHTS\n";
     if (variant == Variant::Picture) defines << "#define PICTURE\n";
@@ -494,7 +497,7 @@ std::vector<FrameRenderer::Drawable> FrameRenderer::collect(World& world, const 
         // Far enough for the whole shape: its centre's depth plus its half diagonal.
         farDepth = std::max(farDepth, depth + extent.length() * 0.5f + 1);
         const std::uint32_t lit = lights ? lightsFor(*lights, t.position(), extent.length() * 0.5f) : 0;
-        const int count = std::popcount(lit);
+        const int count = lights ? layoutOf(*lights, lit) : 0;
         static const Material kPlain;
         auto materialOf = [&](std::size_t p) {
             return p < r->materials.size() ? &r->materials[p] : r->materials.empty() ? &kPlain : &r->materials[0];
@@ -813,6 +816,15 @@ std::uint32_t FrameRenderer::lightsFor(const LightSet& lights, Vec3 centre, floa
     return mask;
 }
 
+int FrameRenderer::layoutOf(const LightSet& lights, std::uint32_t mask) {
+    int layout = 0;
+    for (int i = 0; i < lights.count; ++i) {
+        const float kind = lights.place[static_cast<std::size_t>(i) * 4 + 3];
+        if (mask & 1u << i) layout += kind == 0 ? 100 : kind == 1 ? 10 : 1;
+    }
+    return layout;
+}
+
 void FrameRenderer::useLights(std::uint32_t mask) {
     // Each program keeps its uniforms: upload only what it does not hold yet.
     const GlProgram& program = *current_;
@@ -821,14 +833,17 @@ void FrameRenderer::useLights(std::uint32_t mask) {
     held->second = mask;
     const LightSet& l = *lights_;
     LightSet picked;
-    for (int i = 0; i < l.count; ++i) {
-        if (!(mask & 1u << i)) continue;
-        const auto from = static_cast<std::size_t>(i), to = static_cast<std::size_t>(picked.count++);
-        std::copy_n(l.place.begin() + from * 4, 4, picked.place.begin() + to * 4);
-        std::copy_n(l.cone.begin() + from * 4, 4, picked.cone.begin() + to * 4);
-        std::copy_n(l.colour.begin() + from * 3, 3, picked.colour.begin() + to * 3);
-        std::copy_n(l.reach.begin() + from * 2, 2, picked.reach.begin() + to * 2);
-    }
+    // In the programs' order: directional lights, points, spots.
+    for (const float kind : {0.0f, 1.0f, 2.0f})
+        for (int i = 0; i < l.count; ++i) {
+            const auto from = static_cast<std::size_t>(i);
+            if (!(mask & 1u << i) || l.place[from * 4 + 3] != kind) continue;
+            const auto to = static_cast<std::size_t>(picked.count++);
+            std::copy_n(l.place.begin() + from * 4, 4, picked.place.begin() + to * 4);
+            std::copy_n(l.cone.begin() + from * 4, 4, picked.cone.begin() + to * 4);
+            std::copy_n(l.colour.begin() + from * 3, 3, picked.colour.begin() + to * 3);
+            std::copy_n(l.reach.begin() + from * 2, 2, picked.reach.begin() + to * 2);
+        }
     if (picked.count == 0) return;
     glUniform4fv(program.uniform("uLightPlace"), picked.count, picked.place.data());
     glUniform3fv(program.uniform("uLightColor"), picked.count, picked.colour.data());
@@ -999,7 +1014,7 @@ void FrameRenderer::drawScene(World& world, CameraView view, const Pass& pass) {
     if (font_.loaded())
         for (const Drawable& d : drawables)
             if (d.part == 0 && !d.renderer->label.empty()) {
-                useSurface(programFor(SurfacePattern::Plain, false, true, std::popcount(d.lights)), view);
+                useSurface(programFor(SurfacePattern::Plain, false, true, layoutOf(lights, d.lights)), view);
                 drawLabel(d);
             }
     glDepthMask(GL_FALSE);

@@ -174,6 +174,7 @@ private:
     enum class Variant { Plain, Picture, Label };
     // Built the first time it is asked for; null (logged once) when the
     // driver refuses it, with why when asked.
+    // lights: a layout (layoutOf).
     const GlProgram* surfaceProgram(Lighting lighting, SurfacePattern pattern, Variant variant, int lights,
                                     std::string* why = nullptr);
     // The program a part is drawn with at the frame's quality level.
@@ -203,6 +204,9 @@ private:
     // The lights that light a shape with its centre and radius (bits of the
     // pass's set), and their upload to the program in use.
     std::uint32_t lightsFor(const LightSet& lights, Vec3 centre, float radius) const;
+    // How the lights of a mask are made up, as the surface programs are
+    // built for them: directional lights times 100, points times 10, spots.
+    static int layoutOf(const LightSet& lights, std::uint32_t mask);
     void useLights(std::uint32_t mask);
     void drawLabel(const Drawable& d);
     void drawSoftDots(World& world, const std::vector<Drawable>& drawables, const CameraView& view);
