@@ -36,6 +36,7 @@
 #include "engine/World.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/OffscreenTarget.h"
+#include "engine/render/PropStudio.h"
 #include "game/camera/CameraRotation.h"
 #include "game/camera/ViewRig.h"
 
@@ -63,25 +64,6 @@ bool save(const fs::path& file, int width, int height, const Image& rgb) {
     return false;
 }
 
-// The corners of every renderer's box under the roots, in world space.
-std::vector<eng::Vec3> cornersOf(const eng::World& world, const std::vector<eng::SceneObject*>& roots) {
-    std::vector<eng::Vec3> corners;
-    for (eng::Renderer* r : world.findAll<eng::Renderer>()) {
-        const eng::SceneObject* o = &r->object();
-        while (o->parent() && std::find(roots.begin(), roots.end(), o) == roots.end()) o = o->parent();
-        if (std::find(roots.begin(), roots.end(), o) == roots.end()) continue;
-        // Flat shapes and rings have no depth of their size's third axis.
-        eng::Vec3 half = r->size * 0.5f;
-        if (r->shape == eng::PrimitiveShape::Quad) half.z = 0;
-        if (r->shape == eng::PrimitiveShape::Plane) half.y = 0;
-        if (r->shape == eng::PrimitiveShape::Torus) half.y = r->rounding;
-        for (int i = 0; i < 8; ++i)
-            corners.push_back(r->object().transform().transformPoint(
-                {(i & 1 ? 1.f : -1.f) * half.x, (i & 2 ? 1.f : -1.f) * half.y, (i & 4 ? 1.f : -1.f) * half.z}));
-    }
-    return corners;
-}
-
 // The prop studio: a camera at a three-quarter view, a fill and a key light,
 // and a caption the camera carries under the prop.
 struct Studio {
@@ -89,20 +71,21 @@ struct Studio {
     eng::Renderer& caption;
 
     static Studio build(eng::World& world) {
+        using eng::render::PropStudio;
         eng::SceneObject& cam = world.create("Look Camera");
         cam.setTag(eng::Rendering::kMainCameraTag);
-        cam.transform().setEulerAngles({22, -32, 0});
+        cam.transform().setEulerAngles(PropStudio::kViewAngles);
         cam.add<eng::Camera>();
         eng::SceneObject& fill = world.create("Look Fill");
         auto& ambient = fill.add<eng::Light>();
         ambient.kind = eng::LightKind::Ambient;
-        ambient.color = {0.55f, 0.55f, 0.58f, 1};
-        ambient.groundColor = {0.3f, 0.28f, 0.26f, 1};
+        ambient.color = PropStudio::kSky;
+        ambient.groundColor = PropStudio::kGround;
         eng::SceneObject& key = world.create("Look Key");
-        key.transform().setEulerAngles({45, -60, 0});
+        key.transform().setEulerAngles(PropStudio::kKeyAngles);
         auto& sun = key.add<eng::Light>();
         sun.kind = eng::LightKind::Directional;
-        sun.intensity = 0.7f;
+        sun.intensity = PropStudio::kKeyIntensity;
         eng::SceneObject& text = world.create("Look Caption", &cam);
         auto& caption = text.add<eng::Renderer>();
         caption.shape = eng::PrimitiveShape::Quad;
@@ -111,18 +94,12 @@ struct Studio {
         return {cam, caption};
     }
 
-    // Frames the corners in the middle square of the view, the caption below.
-    void frame(const std::vector<eng::Vec3>& corners, const std::string& name) {
-        eng::Vec3 low = corners.front(), high = corners.front();
-        for (eng::Vec3 c : corners) {
-            low = {std::min(low.x, c.x), std::min(low.y, c.y), std::min(low.z, c.z)};
-            high = {std::max(high.x, c.x), std::max(high.y, c.y), std::max(high.z, c.z)};
-        }
-        const eng::Vec3 middle = (low + high) * 0.5f;
-        const float radius = std::max(0.05f, (high - low).length() * 0.5f);
-        const float size = radius * 1.3f;
+    // Frames the prop in the middle square of the view as its icon would be,
+    // the caption below.
+    void frame(const eng::render::PropStudio& studio, const std::string& name) {
+        const float size = studio.view.halfView.y, radius = studio.radius;
         camera.get<eng::Camera>()->orthographicSize = size;
-        camera.transform().setPosition(middle - camera.transform().forward() * (radius * 4 + 2));
+        camera.transform().setPosition(studio.view.position);
         caption.object().transform().setLocalPosition({0, -size * 0.86f, radius * 2});
         caption.size = {size * 2, size * 0.22f, 1};
         caption.label = name;
@@ -172,11 +149,11 @@ bool contactSheet(host::Host& game, eng::render::FrameRenderer& renderer, eng::r
         const std::vector<eng::SceneObject*> roots = file.build(world);
         world.endLoad();
         settle(game, 0.1f);
-        const std::vector<eng::Vec3> corners = cornersOf(world, roots);
-        if (corners.empty()) {
+        const std::vector<const eng::SceneObject*> shown(roots.begin(), roots.end());
+        if (eng::render::PropStudio::cornersOf(shown).empty()) {
             std::printf("%s draws nothing\n", props[i].c_str());
         } else {
-            studio.frame(corners, props[i].substr(props[i].find('/') + 1));
+            studio.frame(eng::render::PropStudio::of(shown, kTile), props[i].substr(props[i].rfind('/') + 1));
             if (!target.bind(kWidth, kHeight)) return false;
             renderer.draw(world);
             paste(target.readRgb(), sheet, sheetWidth, static_cast<int>(i) % columns, static_cast<int>(i) / columns);

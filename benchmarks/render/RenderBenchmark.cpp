@@ -1,16 +1,20 @@
 // Drawing rooms at 1280x720 with Mesa's software GL, the argument being the
 // quality level. BM_DrawBusyRoom: walls, lockers and keypads with labels,
 // shelves of books, five lights, and the interface of play (the inventory bar
-// with icons, a speech picture and a portrait), in plain paint. BM_DrawFurnishedRoom: a living room in the
-// vocabulary of props (wooden floor, papered walls with shaded corners,
-// rounded furniture with contact shadows, turned vases and lamp shades, a
-// glass window, posters, a TV playing a clip, lamps, a spot and the room's
-// ambient). Run under a display, e.g.
-//     xvfb-run -a -s "-screen 0 1920x1080x24" build/release/benchmarks/eq_bench_render
-// Counters: draw calls and shapes per frame, and the process's peak memory.
+// with icons, a speech picture and a portrait), in plain paint.
+// BM_DrawFurnishedRoom: the House's living room furnished with the templates
+// of the prop library, lit by their lamps, daylight and the room's ambient.
+// Run under a display, with the rasteriser's threads fixed so that figures
+// compare across machines and loads, e.g.
+//     LP_NUM_THREADS=4 xvfb-run -a -s "-screen 0 1920x1080x24" build/release/benchmarks/eq_bench_render
+// Counters: draw calls and shapes per frame, the CPU time a frame takes over
+// all threads, and the process's peak memory.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+
+#include <cstdio>
+#include <ctime>
 
 #include "SdlWindow.h"
 #include "engine/Camera.h"
@@ -18,10 +22,11 @@
 #include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/Light.h"
+#include "engine/RecordStore.h"
 #include "engine/Renderer.h"
 #include "engine/Rendering.h"
+#include "engine/SceneFile.h"
 #include "engine/UiRect.h"
-#include "engine/VideoPlayer.h"
 #include "engine/World.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/OffscreenTarget.h"
@@ -30,6 +35,7 @@ namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
 const std::filesystem::path kContent = std::filesystem::path(EQ_SOURCE_DIR) / "content";
+constexpr float kPropScale = 3;  // the House's rooms are twenty units across, props are in metres
 
 eng::SceneObject& shape(eng::World& w, const char* name, eng::PrimitiveShape s, eng::Vec3 at, eng::Vec3 size,
                         eng::Color colour, std::string label = {}) {
@@ -116,112 +122,80 @@ void furnish(eng::World& w) {
     widget(w, "Logo", canvas, {0, 1}, {20, -20}, {400, 100}, "Logo");
 }
 
-eng::Material paint(eng::Color c, eng::SurfacePattern pattern = eng::SurfacePattern::Plain, eng::Color second = {0.5f, 0.5f, 0.5f, 1},
-                   float scale = 1) {
-    return {c, {0, 0, 0, 1}, pattern, second, scale};
+// A template of the prop library, placed at a room's scale.
+void place(eng::World& w, eng::RecordStore& records, const char* prop, eng::Vec3 at, float turn = 0) {
+    eng::SceneFile file(records, [](const std::string& m) { std::fprintf(stderr, "%s\n", m.c_str()); });
+    if (!file.readPrefab(prop)) return;
+    while (file.expandNext()) {}
+    for (eng::SceneObject* root : file.build(w)) {
+        root->transform().setLocalPosition(at);
+        root->transform().setLocalEulerAngles({0, turn, 0});
+        root->transform().setLocalScale({kPropScale, kPropScale, kPropScale});
+    }
 }
 
-eng::Renderer& prop(eng::World& w, const char* name, eng::PrimitiveShape s, eng::Vec3 at, eng::Vec3 size,
-                    std::vector<eng::Material> materials, bool shadow = false) {
+eng::Renderer& surface(eng::World& w, const char* name, eng::PrimitiveShape s, eng::Vec3 at, eng::Vec3 size, eng::Material m) {
     eng::SceneObject& o = w.create(name);
     o.transform().setLocalPosition(at);
     auto& r = o.add<eng::Renderer>();
     r.shape = s;
     r.size = size;
-    r.materials = std::move(materials);
-    r.contactShadow = shadow;
+    r.materials = {m};
+    r.cornerShade = 1.5f;
     return r;
 }
 
-// A living room as the prop library builds one: about 150 shapes.
+// The House's living room as a chapter builds one: its room of twenty units
+// and camera, oak floor and papered walls in the House palette, furnished
+// with the templates of prefabs/props/ (about 400 shapes) and lit by their
+// lamps, the room's ambient and the daylight through the window.
 void furnishLivingRoom(eng::World& w) {
-    static eng::VideoClip clip = [] {
-        eng::VideoClip c;
-        c.frames = {"Logo", "Dialogue 49"};
-        c.frameRate = 2;
-        return c;
-    }();
     using S = eng::PrimitiveShape;
     using P = eng::SurfacePattern;
+    static eng::RecordStore records(eng::ContentFolder(kContent), [](const std::string& m) { std::fprintf(stderr, "%s\n", m.c_str()); });
     eng::SceneObject& cam = w.create("Main Camera");
     cam.setTag("MainCamera");
-    cam.transform().setLocalPosition({0, 6.2f, -10});
+    cam.transform().setLocalPosition({0, 10, -15});
     cam.transform().setLocalEulerAngles({15, 0, 0});
-    cam.add<eng::Camera>().orthographicSize = 4.3f;
-    prop(w, "Floor", S::Plane, {0, 0, 2}, {14, 1, 8}, {paint({0.69f, 0.5f, 0.31f, 1}, P::Wood, {0.42f, 0.27f, 0.14f, 1}, 0.3f)})
-        .cornerShade = 0.5f;
-    prop(w, "Wall", S::Box, {0, 3, 6}, {14, 6, 0.2f}, {paint({0.85f, 0.8f, 0.72f, 1}, P::Stripes, {0.72f, 0.66f, 0.53f, 1}, 0.5f)})
-        .cornerShade = 0.6f;
-    prop(w, "Rug", S::Plane, {0, 0.01f, 1.5f}, {5, 1, 3}, {paint({0.55f, 0.15f, 0.12f, 1}, P::Carpet, {0.8f, 0.6f, 0.3f, 1}, 0.5f)});
-    // A sofa of cushions, a table with its legs, chairs, a bookshelf.
-    const eng::Material fabric = paint({0.25f, 0.35f, 0.55f, 1}, P::Carpet, {0.2f, 0.25f, 0.4f, 1}, 0.4f);
-    prop(w, "Sofa", S::RoundedBox, {-3.5f, 0.4f, 4.5f}, {3.5f, 0.8f, 1.2f}, {fabric}, true).rounding = 0.15f;
-    prop(w, "Sofa Back", S::RoundedBox, {-3.5f, 1.1f, 5.1f}, {3.5f, 1, 0.3f}, {fabric}).rounding = 0.12f;
-    for (int i = 0; i < 3; ++i)
-        prop(w, "Cushion", S::RoundedBox, {-4.6f + 1.1f * static_cast<float>(i), 0.9f, 4.4f}, {1, 0.25f, 1}, {fabric}).rounding = 0.1f;
-    const eng::Material wood = paint({0.55f, 0.36f, 0.2f, 1}, P::Wood, {0.35f, 0.22f, 0.12f, 1}, 0.15f);
-    prop(w, "Table", S::RoundedBox, {1.5f, 0.9f, 2.5f}, {2.4f, 0.1f, 1.4f}, {wood}, true).rounding = 0.04f;
-    for (int i = 0; i < 4; ++i)
-        prop(w, "Leg", S::Cylinder, {1.5f + (i % 2 ? 1.05f : -1.05f), 0.45f, 2.5f + (i / 2 ? 0.55f : -0.55f)}, {0.08f, 0.9f, 0.08f}, {wood});
-    for (int c = 0; c < 2; ++c) {
-        const float x = c ? 3.3f : -0.3f;
-        prop(w, "Seat", S::RoundedBox, {x, 0.55f, 2.5f}, {0.6f, 0.08f, 0.6f}, {wood}, true);
-        prop(w, "Chair Back", S::RoundedBox, {x + (c ? 0.27f : -0.27f), 1, 2.5f}, {0.06f, 0.9f, 0.6f}, {wood});
-        for (int i = 0; i < 4; ++i)
-            prop(w, "Chair Leg", S::Cylinder, {x + (i % 2 ? 0.25f : -0.25f), 0.27f, 2.5f + (i / 2 ? 0.25f : -0.25f)},
-                 {0.05f, 0.55f, 0.05f}, {wood});
-    }
-    prop(w, "Shelf", S::Box, {5, 2, 5.5f}, {2.5f, 4, 0.6f}, {wood}, true);
-    for (int row = 0; row < 4; ++row)
-        for (int b = 0; b < 12; ++b)
-            prop(w, "Book", S::RoundedBox, {3.95f + 0.18f * static_cast<float>(b), 0.5f + static_cast<float>(row) * 0.95f, 5.15f},
-                 {0.15f, 0.7f - 0.04f * static_cast<float>(b % 4), 0.45f},
-                 {paint({0.2f + 0.1f * static_cast<float>(b % 6), 0.25f, 0.5f - 0.06f * static_cast<float>(b % 5), 1})})
-                .rounding = 0.02f;
-    // Vases, a floor lamp with its shade, a ring of keys and a sign.
-    for (int i = 0; i < 4; ++i)
-        prop(w, "Vase", S::Lathe, {0.8f + 0.45f * static_cast<float>(i), 1.2f, 2.5f}, {0.5f, 0.5f, 0.5f},
-             {paint({0.2f, 0.5f + 0.1f * static_cast<float>(i), 0.4f, 1})}, true)
-            .profile = {{0.3f, -0.5f}, {0.5f, -0.2f}, {0.35f, 0.3f}, {0.2f, 0.45f}, {0.28f, 0.5f}};
-    prop(w, "Lamp Foot", S::Cylinder, {-6, 0.05f, 3}, {0.6f, 0.1f, 0.6f}, {paint({0.7f, 0.7f, 0.72f, 1}, P::BrushedMetal, {1, 1, 1, 1})}, true);
-    prop(w, "Lamp Pole", S::Capsule, {-6, 1.3f, 3}, {0.06f, 2.5f, 0.06f}, {paint({0.7f, 0.7f, 0.72f, 1}, P::BrushedMetal, {1, 1, 1, 1})});
-    prop(w, "Lamp Shade", S::Lathe, {-6, 2.6f, 3}, {0.8f, 0.6f, 0.8f}, {{{0.95f, 0.85f, 0.6f, 1}, {0.4f, 0.3f, 0.1f, 1}}})
-        .profile = {{0.5f, -0.5f}, {0.3f, 0.5f}};
-    prop(w, "Key Ring", S::Torus, {2, 1.0f, 2.2f}, {0.3f, 0.1f, 0.3f}, {paint({0.8f, 0.7f, 0.3f, 1}, P::BrushedMetal, {1, 0.9f, 0.5f, 1})})
-        .rounding = 0.03f;
-    prop(w, "Exit Sign", S::Extrude, {-1, 5, 5.8f}, {1, 1, 0.1f}, {{{0.1f, 0.3f, 0.1f, 1}, {0.2f, 1, 0.3f, 1}}})
-        .profile = {{-0.8f, -0.15f}, {0.2f, -0.15f}, {0.2f, -0.45f}, {0.8f, 0}, {0.2f, 0.45f}, {0.2f, 0.15f}, {-0.8f, 0.15f}};
-    // A window of glass in its frame, posters and a TV playing a clip.
-    prop(w, "Window Frame", S::RoundedBox, {-3.5f, 3.6f, 5.85f}, {3, 2, 0.12f}, {paint({0.9f, 0.9f, 0.88f, 1}),
-         paint({0.6f, 0.8f, 1, 0.35f}, P::Glass)});
-    for (int i = 0; i < 2; ++i)
-        prop(w, "Poster", S::Quad, {0.8f + 1.8f * static_cast<float>(i), 3.8f, 5.88f}, {1.4f, 1.9f, 1}, {paint({1, 1, 1, 1})})
-            .picture = i ? "Dialogue 49" : "Logo";
-    eng::Renderer& tv = prop(w, "TV", S::RoundedBox, {4.5f, 4.8f, 5.7f}, {1.8f, 1.1f, 0.15f},
-                             {paint({0.08f, 0.08f, 0.08f, 1}), {{1, 1, 1, 1}, {1, 1, 1, 1}}});
-    tv.rounding = 0.04f;
-    auto& player = tv.object().add<eng::VideoPlayer>();
-    player.clip = &clip;
-    player.loop = true;
-    // The lights of the room.
-    for (int i = 0; i < 2; ++i) {
-        eng::SceneObject& lamp = w.create("Lamp");
-        lamp.transform().setLocalPosition({i ? 3.0f : -6.0f, i ? 3.5f : 2.6f, i ? 1.0f : 3});
-        auto& l = lamp.add<eng::Light>();
-        l.range = 6;
-        l.color = {1, 0.9f, 0.75f, 1};
-    }
-    eng::SceneObject& spot = w.create("Spot");
-    spot.transform().setLocalPosition({1.5f, 5.5f, 2.5f});
-    spot.transform().setLocalEulerAngles({90, 0, 0});
-    auto& s = spot.add<eng::Light>();
-    s.kind = eng::LightKind::Spot;
-    s.range = 9;
-    s.spotAngle = 50;
-    eng::SceneObject& fill = w.create("Fill");
+    cam.add<eng::Camera>().orthographicSize = 10;
+    const eng::Material paper{{0.85f, 0.82f, 0.72f, 1}, {0, 0, 0, 1}, P::Stripes, {0.72f, 0.66f, 0.53f, 1}, 1.2f};
+    surface(w, "Floor", S::Plane, {0, 0, 0}, {20, 1, 20}, {{0.69f, 0.5f, 0.31f, 1}, {0, 0, 0, 1}, P::Wood, {0.42f, 0.27f, 0.14f, 1}, 0.8f});
+    surface(w, "Back Wall", S::Box, {0, 6, 10}, {20, 12, 0.3f}, paper);
+    surface(w, "Left Wall", S::Box, {-10, 6, 0}, {0.3f, 12, 20}, paper);
+    surface(w, "Right Wall", S::Box, {10, 6, 0}, {0.3f, 12, 20}, paper);
+    place(w, records, "props/Rug", {-1, 0.01f, 4.5f});
+    place(w, records, "props/Sofa", {-4.5f, 0, 7.8f});
+    place(w, records, "props/Table", {-1, 0, 3.5f});
+    for (int i = 0; i < 2; ++i) place(w, records, "props/Chair", {i ? 2.2f : -4.2f, 0, 3.5f}, i ? -90.0f : 90.0f);
+    place(w, records, "props/TV", {3.5f, 0, 9.2f});
+    place(w, records, "props/ChestOfDrawers", {7.5f, 0, 8.9f});
+    place(w, records, "props/Radio", {7.5f, 3.0f, 8.9f});
+    place(w, records, "props/Bookshelf", {-9.2f, 0, 2}, -90);
+    place(w, records, "props/Guitar", {-8.8f, 0, 7.5f});
+    place(w, records, "props/PottedPlant", {8.6f, 0, 3});
+    place(w, records, "props/FloorLamp", {-8.6f, 0, 9});
+    place(w, records, "props/CeilingLamp", {0, 11, 4});
+    place(w, records, "props/Window", {-4.5f, 5.5f, 9.8f});
+    place(w, records, "props/PictureFrame", {0.5f, 6, 9.8f});
+    place(w, records, "props/WallClock", {5.5f, 7.5f, 9.8f});
+    place(w, records, "props/Door", {9.8f, 0, 5}, 90);
+    eng::SceneObject& fill = w.create("Ambient");
     auto& a = fill.add<eng::Light>();
     a.kind = eng::LightKind::Ambient;
-    a.color = {0.42f, 0.42f, 0.46f, 1};
+    a.color = {0.35f, 0.33f, 0.28f, 1};
+    a.groundColor = {0.23f, 0.19f, 0.16f, 1};
+    eng::SceneObject& sun = w.create("Daylight");
+    sun.transform().setLocalEulerAngles({40, 20, 0});
+    auto& d = sun.add<eng::Light>();
+    d.kind = eng::LightKind::Directional;
+    d.intensity = 0.5f;
+    d.color = {1, 0.95f, 0.85f, 1};
+}
+
+double processCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 double peakMegabytes() {
@@ -253,11 +227,15 @@ void drawFrames(benchmark::State& state, void (*furnishWorld)(eng::World&), int 
     }
     renderer.draw(world);  // shader variants compile, meshes and pictures are made on first use
     glFinish();
+    const double cpuBefore = processCpuMs();
     for (auto _ : state) {
         world.step(eng::Time::kFixedStep);
         renderer.draw(world);
         glFinish();  // the frame is done, not only handed to the driver
     }
+    // What a frame costs the machine, the rasteriser's threads included: on a
+    // loaded machine the frame's time waits for cores, its work does not.
+    state.counters["cpu_ms_all_threads"] = (processCpuMs() - cpuBefore) / static_cast<double>(state.iterations());
     const auto& s = renderer.stats();
     state.counters["draw_calls"] = s.drawCalls;
     state.counters["shapes"] = s.shapes;

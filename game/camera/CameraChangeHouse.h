@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Operations.h"
 #include "engine/RegisteredInstance.h"
 #include "game/camera/ChapterRig.h"
 
@@ -27,6 +28,9 @@ public:
     void DiningCamera() { showRoom(4); }
     void KitchenCamera() { showRoom(5); }
     void StudyRoomCamera() { showRoom(6); }
+    // By name, for the tools that visit every room (eq_look).
+    EQ_OPERATIONS(CameraChangeHouse, OutsideCamera, LivingRoomCamera, HallwayCamera, BedRoomCamera, DiningCamera,
+                  KitchenCamera, StudyRoomCamera)
 };
 
 }  // namespace game

@@ -11,7 +11,7 @@ CameraView CameraView::of(const Camera& camera, Vec2 screenSize, float farDepth)
     const float width = std::max(1.0f, screenSize.x), height = std::max(1.0f, screenSize.y);
     const Transform& t = camera.transform();
     return {t.position(), t.rotation(), {camera.orthographicSize * width / height, camera.orthographicSize}, 0,
-            std::max(farDepth, 1e-3f)};
+            std::max(farDepth, 1e-3f), {width, height}};
 }
 
 Matrix4 CameraView::viewProjection() const {

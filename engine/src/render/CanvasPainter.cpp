@@ -100,7 +100,15 @@ void CanvasPainter::paintObject(const SceneObject& o, const UiFrame& frame, std:
             if (image->color.a <= 0) continue;
             if (image->picture.empty()) {
                 rect(screen, image->color, out);
-            } else if (const Picture* p = pictures_.find(image->picture)) {
+            } else if (const Picture* p = pictures_.find(image->picture); p && !p->prop.empty()) {
+                const Color k = image->color;
+                const UiVertex bl{screen.min.x, screen.min.y, 0, 0, k.r, k.g, k.b, k.a};
+                const UiVertex br{screen.max.x, screen.min.y, 1, 0, k.r, k.g, k.b, k.a};
+                const UiVertex tr{screen.max.x, screen.max.y, 1, 1, k.r, k.g, k.b, k.a};
+                const UiVertex tl{screen.min.x, screen.max.y, 0, 1, k.r, k.g, k.b, k.a};
+                props_.push_back({out.size(), p->prop});
+                out.insert(out.end(), {bl, br, tr, bl, tr, tl});
+            } else if (p) {
                 paintPicture(*p, screen, image->color, out);
             } else {
                 if (reported_.insert(o.path() + "|" + image->picture).second)
@@ -126,6 +134,7 @@ void CanvasPainter::paintObject(const SceneObject& o, const UiFrame& frame, std:
 
 void CanvasPainter::paint(World& world, std::vector<UiVertex>& out) {
     out.clear();
+    props_.clear();
     std::vector<Canvas*> order;
     for (Canvas* c : world.ui().canvases())
         if (c->object().activeInHierarchy() && !c->destroyPending()) order.push_back(c);

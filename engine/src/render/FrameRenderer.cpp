@@ -13,10 +13,12 @@
 #include "engine/Log.h"
 #include "engine/ParticleEmitter.h"
 #include "engine/Rendering.h"
+#include "engine/SceneFile.h"
 #include "engine/SceneObject.h"
 #include "engine/VideoPlayer.h"
 #include "engine/World.h"
 #include "engine/render/CameraView.h"
+#include "engine/render/PropStudio.h"
 
 namespace eng::render {
 namespace {
@@ -29,27 +31,31 @@ constexpr GLint kMeshStride = sizeof(MeshVertex);
 constexpr GLint kPictureUnit = 1;  // the atlas keeps unit 0
 
 // The light loop, shared by both ways of lighting: in the vertex shader for
-// the lowest quality, in the fragment shader above it. Uniform arrays are
-// indexed by the loop counter only, as GLSL ES 1.00 fragment shaders require.
+// the lowest quality, in the fragment shader above it. A program is built
+// for each number of lights (LIGHTS: first SUNS directional ones, then POINTS
+// point lights, then spots), so the loop unrolls, every uniform is read at a
+// fixed index and each light costs only what its kind needs: software GL reads
+// an array at a varying index lane by lane, and works out both sides of a
+// branch, which cost more than all the rest of a pixel's work.
 const char* kLighting = R"(
-const int kMaxLights = 8;
-uniform int uLightCount;
-uniform vec4 uLightPlace[kMaxLights];  // w 0: a direction towards the light; 1: a point's position; 2: a spot's
-uniform vec3 uLightColor[kMaxLights];
-uniform vec4 uLightCone[kMaxLights];   // spots: the axis they shine along, w the cosine of half the cone
-uniform vec2 uLightReach[kMaxLights];  // x the range; y the cosine inside which a spot is at full strength
 uniform vec3 uSky;
 uniform vec3 uGround;
+#if LIGHTS > 0
+uniform vec4 uLightPlace[LIGHTS];  // w 0: a direction towards the light; 1: a point's position; 2: a spot's
+uniform vec3 uLightColor[LIGHTS];
+uniform vec4 uLightCone[LIGHTS];   // spots: the axis they shine along, w the cosine of half the cone
+uniform vec2 uLightReach[LIGHTS];  // x the range; y the cosine inside which a spot is at full strength
+#endif
 // Light reaching p on a surface facing n; with HIGHLIGHTS, shine gets the
 // highlights seen from v.
 vec3 lightAt(vec3 p, vec3 n, vec3 v, out vec3 shine) {
     vec3 light = mix(uGround, uSky, 0.5 + 0.5 * n.y);
     shine = vec3(0.0);
-    for (int i = 0; i < kMaxLights; ++i) {
-        if (i >= uLightCount) break;
+#if LIGHTS > 0
+    for (int i = 0; i < LIGHTS; ++i) {
         vec3 towards = uLightPlace[i].xyz;
         float reach = 1.0;
-        if (uLightPlace[i].w > 0.5) {
+        if (i >= SUNS) {
             vec3 d = uLightPlace[i].xyz - p;
             float distance = length(d);
             towards = d / max(distance, 0.0001);
@@ -57,7 +63,7 @@ vec3 lightAt(vec3 p, vec3 n, vec3 v, out vec3 shine) {
             float x = min(distance / uLightReach[i].x, 1.0);
             float f = 1.0 - x * x;
             reach = f * f / (1.0 + 4.0 * x * x);
-            if (uLightPlace[i].w > 1.5)
+            if (i >= SUNS + POINTS)
                 reach *= smoothstep(uLightCone[i].w, uLightReach[i].y, dot(-towards, uLightCone[i].xyz));
         }
         float facing = max(dot(n, towards), 0.0);
@@ -66,6 +72,7 @@ vec3 lightAt(vec3 p, vec3 n, vec3 v, out vec3 shine) {
         if (facing > 0.0) shine += uLightColor[i] * reach * pow(max(dot(n, normalize(towards + v)), 0.0), 40.0);
 #endif
     }
+#endif
     return light;
 }
 )";
@@ -180,11 +187,13 @@ void main() {
     vec3 light = lightAt(vWorld, n, uToCamera, shine);
 #endif
     float shade = 1.0;
+#ifndef VERTEX_LIGHT
     if (uCorner.x > 0.0) {
         float edge = uCorner.y < 0.5 ? vSurface.y + uCorner.z
                                      : min(uCorner.z - abs(vSurface.x), uCorner.w - abs(vSurface.z));
         shade = mix(0.45, 1.0, smoothstep(0.0, uCorner.x, edge));
     }
+#endif
     vec3 colour = base * light * shade + glow + shine * 0.6;
 #if PATTERN == 6
     // Glass: edges seen at a slant catch more light.
@@ -222,12 +231,17 @@ void main() {
 }
 )";
 
+// The atlas gives coverage only; a prop picture's texture gives its colours too.
 const char* kUiFragment = R"(#version 100
 precision mediump float;
 uniform sampler2D uAtlas;
+uniform float uColoured;
 varying vec2 vUv;
 varying vec4 vColor;
-void main() { gl_FragColor = vec4(vColor.rgb, vColor.a * texture2D(uAtlas, vUv).a); }
+void main() {
+    vec4 t = texture2D(uAtlas, vUv);
+    gl_FragColor = vColor * mix(vec4(1.0, 1.0, 1.0, t.a), t, uColoured);
+}
 )";
 
 // Soft round dots in the world: contact shadows and particles. uv runs -1 to
@@ -263,6 +277,12 @@ Vec2 screenOf(World& world) {
 }
 
 bool isOn(const Component& c) { return c.object().activeInHierarchy() && !c.destroyPending() && !c.object().destroyPending(); }
+
+bool isUnder(const SceneObject& o, const SceneObject& root) {
+    for (const SceneObject* at = &o; at; at = at->parent())
+        if (at == &root) return true;
+    return false;
+}
 
 // Which part carries a renderer's picture or render texture: the front.
 bool showsPicture(PrimitiveShape shape, std::size_t part) {
@@ -328,7 +348,7 @@ bool FrameRenderer::start(const std::filesystem::path& content) {
     // build; the others are built when first drawn with.
     bool built = true;
     for (const Lighting l : {Lighting::PerVertex, Lighting::PerPixel})
-        built = built && surfaceProgram(l, SurfacePattern::Plain, Variant::Plain, &why);
+        built = built && surfaceProgram(l, SurfacePattern::Plain, Variant::Plain, 0, &why);
     const std::string idVertex = std::string("#version 100\n") + kSurfaceVertex;
     if (!built || !ids_.build(idVertex.c_str(), kIdFragment, {"aPosition", "aNormal", "aUv"}, why) ||
         !ui_.build(kUiVertex, kUiFragment, {"aPosition", "aUv", "aColor"}, why) ||
@@ -340,6 +360,7 @@ bool FrameRenderer::start(const std::filesystem::path& content) {
     if (!font_.load(font, why)) log::error("No font for labels and texts: " + why);
     const ContentFolder folder(content);
     pictures_.load(folder, [](const std::string& message) { log::error(message); });
+    records_ = std::make_unique<RecordStore>(folder, [](const std::string& message) { log::error(message); });
     painter_ = std::make_unique<CanvasPainter>(font_, pictures_);
 
     // One texture for everything: glyph coverage, with a white block for plain
@@ -367,17 +388,19 @@ bool FrameRenderer::start(const std::filesystem::path& content) {
     return true;
 }
 
-const GlProgram* FrameRenderer::surfaceProgram(Lighting lighting, SurfacePattern pattern, Variant variant,
+const GlProgram* FrameRenderer::surfaceProgram(Lighting lighting, SurfacePattern pattern, Variant variant, int lights,
                                               std::string* why) {
     // Highlights only where there is something to shine.
     if (lighting == Lighting::Highlights && pattern != SurfacePattern::BrushedMetal && pattern != SurfacePattern::Glass)
         lighting = Lighting::PerPixel;
     if (variant == Variant::Label) pattern = SurfacePattern::Plain;
-    const int key = static_cast<int>(lighting) * 100 + static_cast<int>(pattern) * 10 + static_cast<int>(variant);
+    const int key = static_cast<int>(lighting) * 100000 + static_cast<int>(pattern) * 10000 + static_cast<int>(variant) * 1000 + lights;
     auto& slot = surfacePrograms_[key];
     if (slot) return slot.get();
     std::ostringstream defines;
-    defines << "#version 100\n#define PATTERN " << static_cast<int>(pattern) << "\n";
+    defines << "#version 100\n#define PATTERN " << static_cast<int>(pattern) << "\n#define LIGHTS "
+            << lights / 100 + lights / 10 % 10 + lights % 10 << "\n#define SUNS " << lights / 100 << "\n#define POINTS "
+            << lights / 10 % 10 << "\n";
     if (lighting == Lighting::PerVertex) defines << "#define VERTEX_LIGHT\n";
     if (lighting == Lighting::Highlights) defines << "#define HIGHLIGHTS\n";
     if (variant == Variant::Picture) defines << "#define PICTURE\n";
@@ -400,16 +423,17 @@ const GlProgram* FrameRenderer::surfaceProgram(Lighting lighting, SurfacePattern
     return slot.get();
 }
 
-const GlProgram& FrameRenderer::programFor(SurfacePattern pattern, bool pictured, bool label) {
+const GlProgram& FrameRenderer::programFor(SurfacePattern pattern, bool pictured, bool label, int lights) {
     const Lighting lighting = level_ >= kHighlightLevel ? Lighting::Highlights
                               : level_ >= kPixelLightLevel ? Lighting::PerPixel : Lighting::PerVertex;
     const Variant variant = label ? Variant::Label : pictured ? Variant::Picture : Variant::Plain;
     // The lowest level paints surfaces plainly: their patterns cost every pixel.
     if (lighting == Lighting::PerVertex && pattern != SurfacePattern::Glass) pattern = SurfacePattern::Plain;
-    if (const GlProgram* p = surfaceProgram(lighting, pattern, variant)) return *p;
-    // A variant the driver refuses is drawn in plain paint (start() built those).
+    if (const GlProgram* p = surfaceProgram(lighting, pattern, variant, lights)) return *p;
+    // A variant the driver refuses is drawn in plain paint in the room's
+    // ambient alone (start() built those).
     return *surfaceProgram(lighting == Lighting::PerVertex ? Lighting::PerVertex : Lighting::PerPixel, SurfacePattern::Plain,
-                           Variant::Plain);
+                           Variant::Plain, 0);
 }
 
 int FrameRenderer::cellsFor(const Renderer& r, Vec3 extent, bool perVertex) {
@@ -421,8 +445,9 @@ int FrameRenderer::cellsFor(const Renderer& r, Vec3 extent, bool perVertex) {
     return side < kFineSide ? 1 : kFineCells;
 }
 
-const FrameRenderer::Mesh& FrameRenderer::meshFor(const Renderer& r, int cells) {
-    const ShapeRecipe recipe = ShapeRecipe::of(r);
+const FrameRenderer::Mesh& FrameRenderer::meshFor(const Renderer& r, int cells, int detail) {
+    ShapeRecipe recipe = ShapeRecipe::of(r);
+    recipe.detail = detail;
     const std::string key = PrimitiveMesh::key(recipe, cells);
     auto it = meshes_.find(key);
     if (it != meshes_.end()) return it->second;
@@ -442,14 +467,15 @@ const FrameRenderer::Mesh& FrameRenderer::meshFor(const Renderer& r, int cells) 
 }
 
 std::vector<FrameRenderer::Drawable> FrameRenderer::collect(World& world, const CameraView& view, float& farDepth,
-                                                            const std::string* skipTexture) {
+                                                            const Pass& pass, const LightSet* lights) {
     std::vector<Drawable> out;
     farDepth = 1;
     const bool perVertex = level_ < kPixelLightLevel;
+    const float pixelsPerUnit = view.pixels.y / std::max(2 * view.halfView.y, 1e-3f);
     for (const Renderer* r : world.rendering().renderers()) {
-        if (!r->enabled || !isOn(*r)) continue;
+        if (!r->enabled || !isOn(*r) || (pass.only && !isUnder(r->object(), *pass.only))) continue;
         // A texture is not drawn from while it is being drawn into.
-        if (skipTexture && r->renderTexture == *skipTexture) continue;
+        if (pass.skipTexture && r->renderTexture == *pass.skipTexture) continue;
         const std::size_t needs = r->shape == PrimitiveShape::Lathe ? 2 : r->shape == PrimitiveShape::Extrude ? 3 : 0;
         if (r->profile.size() < needs && reported_.insert("profile|" + r->object().path()).second)
             log::error("Renderer on " + r->object().path() + ": Renderer.profile: a " +
@@ -460,20 +486,34 @@ std::vector<FrameRenderer::Drawable> FrameRenderer::collect(World& world, const 
         const Vec3 scale = t.lossyScale();
         const Vec3 extent = extentOf(*r, scale);
         const bool atSize = PrimitiveMesh::builtAtSize(r->shape);
-        const Mesh& mesh = meshFor(*r, cellsFor(*r, extent, perVertex));
+        // Curves as fine as the shape's size on screen shows, a step coarser at the lowest level.
+        const float pixels = extent.length() * 0.5f * pixelsPerUnit;
+        const int detail = std::max(0, (pixels < kCoarsePixels ? 0 : pixels < kFinePixels ? 1 : 2) - (perVertex ? 1 : 0));
+        const Mesh& mesh = meshFor(*r, cellsFor(*r, extent, perVertex), detail);
         const Matrix4 placement = Matrix4::placement(t.position(), t.rotation(), scale);
         const Matrix4 model = atSize ? placement : Matrix4::placement(t.position(), t.rotation(), scaled(scale, r->size));
         const float depth = view.depthOf(t.position());
         const GLuint texture = textureOf(world, *r, extent);
         // Far enough for the whole shape: its centre's depth plus its half diagonal.
         farDepth = std::max(farDepth, depth + extent.length() * 0.5f + 1);
+        const std::uint32_t lit = lights ? lightsFor(*lights, t.position(), extent.length() * 0.5f) : 0;
+        const int count = lights ? layoutOf(*lights, lit) : 0;
         static const Material kPlain;
+        auto materialOf = [&](std::size_t p) {
+            return p < r->materials.size() ? &r->materials[p] : r->materials.empty() ? &kPlain : &r->materials[0];
+        };
         for (std::size_t p = 0; p < mesh.parts.size(); ++p) {
-            const Material* m = p < r->materials.size() ? &r->materials[p] : r->materials.empty() ? &kPlain : &r->materials[0];
+            const Material* m = materialOf(p);
             const GLuint shown = showsPicture(r->shape, p) ? texture : 0u;
-            out.push_back({r, &mesh, p, m, &programFor(m->pattern, shown != 0, false), model, placement, extent,
+            // The parts after it that look the same are drawn with it, in one call.
+            std::size_t with = 1;
+            while (!shown && p + with < mesh.parts.size() && materialOf(p + with) == m &&
+                   !(texture && showsPicture(r->shape, p + with)))
+                ++with;
+            out.push_back({r, &mesh, p, with, m, &programFor(m->pattern, shown != 0, false, count), model, placement, extent,
                            atSize ? scale : scaled(scale, r->size), depth, shown,
-                           m->color.a < 1 || m->pattern == SurfacePattern::Glass});
+                           m->color.a < 1 || m->pattern == SurfacePattern::Glass, false, lit});
+            p += with - 1;
         }
     }
     return out;
@@ -495,7 +535,7 @@ void FrameRenderer::paintInto(OffscreenTarget& target, const Picture& picture, C
     ++stats_.texturePasses;
 }
 
-void FrameRenderer::drawUiVertices(Vec2 screen) {
+void FrameRenderer::drawUiVertices(Vec2 screen, const std::vector<std::pair<std::size_t, GLuint>>& props) {
     if (uiVertices_.empty()) return;
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
@@ -503,6 +543,7 @@ void FrameRenderer::drawUiVertices(Vec2 screen) {
     current_ = nullptr;
     glUniform2f(ui_.uniform("uScreen"), screen.x, screen.y);
     glUniform1i(ui_.uniform("uAtlas"), 0);
+    glUniform1f(ui_.uniform("uColoured"), 0);
     glBindBuffer(GL_ARRAY_BUFFER, uiBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertices_.size() * sizeof(UiVertex)), uiVertices_.data(),
                  GL_STREAM_DRAW);
@@ -511,8 +552,24 @@ void FrameRenderer::drawUiVertices(Vec2 screen) {
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, u)));
     glVertexAttribPointer(kUiColor, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, r)));
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uiVertices_.size()));
-    ++stats_.drawCalls;
+    // The atlas's triangles up to each prop quad, the quad from its own texture, and so on.
+    auto run = [&](std::size_t from, std::size_t to) {
+        if (to <= from) return;
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(from), static_cast<GLsizei>(to - from));
+        ++stats_.drawCalls;
+    };
+    std::size_t from = 0;
+    for (const auto& [first, texture] : props) {
+        run(from, first);
+        from = first + 6;
+        if (!texture) continue;
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glUniform1f(ui_.uniform("uColoured"), 1);
+        run(first, from);
+        glUniform1f(ui_.uniform("uColoured"), 0);
+        glBindTexture(GL_TEXTURE_2D, atlas_);
+    }
+    run(from, uiVertices_.size());
 }
 
 GLuint FrameRenderer::pictureTexture(const Picture& picture, const std::string& key, Vec2 pixels) {
@@ -525,6 +582,52 @@ GLuint FrameRenderer::pictureTexture(const Picture& picture, const std::string& 
         return 0;
     }
     paintInto(*slot, picture, {1, 1, 1, 0});
+    return slot->texture();
+}
+
+GLuint FrameRenderer::propTexture(World& world, const std::string& prop) {
+    const std::string key = "prop:" + prop;
+    if (const auto it = textures_.find(key); it != textures_.end()) return it->second->texture();
+    auto& slot = textures_[key];
+    slot = std::make_unique<OffscreenTarget>();
+    const KeepTarget keep;
+    // The template is built in the world for one pass and gone again before
+    // anything else sees it: only its renderers are drawn, in the studio's
+    // light, at the highest level, whatever the frame's.
+    SceneFile file(*records_, [](const std::string& message) { log::error(message); });
+    if (!file.readPrefab(prop)) return 0;
+    while (file.expandNext()) {}
+    world.beginLoad(kStudioScene);
+    const std::vector<SceneObject*> roots = file.build(world);
+    world.endLoad();
+    const int level = level_;
+    level_ = kHighlightLevel;
+    if (!roots.empty() && slot->bind(kIconSize, kIconSize)) {
+        const PropStudio studio = PropStudio::of({roots.begin(), roots.end()}, kIconSize);
+        glViewport(0, 0, kIconSize, kIconSize);
+        glClearColor(0, 0, 0, 0);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        LightSet lights;
+        const Vec3 towards = Quat::euler(PropStudio::kKeyAngles) * Vec3{0, 0, -1};
+        lights.count = 1;
+        lights.place = {towards.x, towards.y, towards.z, 0};
+        lights.colour = {PropStudio::kKeyIntensity, PropStudio::kKeyIntensity, PropStudio::kKeyIntensity};
+        lights.reach[0] = 1;
+        lights.sky = {PropStudio::kSky.r, PropStudio::kSky.g, PropStudio::kSky.b};
+        lights.ground = {PropStudio::kGround.r, PropStudio::kGround.g, PropStudio::kGround.b};
+        drawScene(world, studio.view, {nullptr, roots.front(), &lights});
+        glDisable(GL_BLEND);
+        // Mipmaps, so the icon shrinks into its slot smoothly.
+        glBindTexture(GL_TEXTURE_2D, slot->texture());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        ++stats_.texturePasses;
+    }
+    level_ = level;
+    world.unloadScene(kStudioScene);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, atlas_);
     return slot->texture();
 }
 
@@ -551,6 +654,11 @@ GLuint FrameRenderer::textureOf(World& world, const Renderer& r, Vec3 extent) {
                        "\" in pictures.json");
         picture = &placeholders.try_emplace(r.picture, PictureBook::placeholder(r.picture)).first->second;
     }
+    // Made before the pass (updateTextures), as building one adds renderers.
+    if (!picture->prop.empty()) {
+        const auto it = textures_.find("prop:" + picture->prop);
+        return it == textures_.end() ? 0 : it->second->texture();
+    }
     // As wide and high as the front it covers, so its words keep their shape.
     const float w = std::max(std::abs(extent.x), 1e-3f);
     const float h = std::max(std::abs(r.shape == PrimitiveShape::Plane ? extent.z : extent.y), 1e-3f);
@@ -563,6 +671,12 @@ GLuint FrameRenderer::textureOf(World& world, const Renderer& r, Vec3 extent) {
 }
 
 void FrameRenderer::updateTextures(World& world) {
+    // Props shown as pictures on shapes.
+    std::vector<std::string> props;
+    for (const Renderer* r : world.rendering().renderers())
+        if (const Picture* p = r->picture.empty() ? nullptr : pictures_.find(r->picture); p && !p->prop.empty())
+            if (!textures_.count("prop:" + p->prop)) props.push_back(p->prop);
+    for (const std::string& prop : props) propTexture(world, prop);
     // Video: each clip's current picture, its frame with its shapes over it.
     std::erase_if(videos_, [&](const auto& entry) {
         const auto& players = world.rendering().videoPlayers();
@@ -570,7 +684,7 @@ void FrameRenderer::updateTextures(World& world) {
     });
     for (const VideoPlayer* v : world.rendering().videoPlayers()) {
         if (!v->clip || !v->object().activeInHierarchy()) continue;
-        Picture frame{"clip", {}};
+        Picture frame{"clip", {}, {}};
         if (v->clip->frames.empty()) {
             PictureShape background;
             background.color = v->clip->background;
@@ -609,7 +723,7 @@ void FrameRenderer::updateTextures(World& world) {
         glClearColor(kBackground.r, kBackground.g, kBackground.b, kBackground.a);
         glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        drawScene(world, CameraView::of(*c, {kTextureSize, kTextureSize}, 1), &c->targetTexture);
+        drawScene(world, CameraView::of(*c, {kTextureSize, kTextureSize}, 1), {&c->targetTexture});
         ++stats_.texturePasses;
     }
 }
@@ -671,18 +785,84 @@ void FrameRenderer::useSurface(const GlProgram& program, const CameraView& view)
     const Vec3 toCamera = view.rotation * Vec3{0, 0, -1};
     glUniform3f(program.uniform("uToCamera"), toCamera.x, toCamera.y, toCamera.z);
     const LightSet& l = *lights_;
-    glUniform1i(program.uniform("uLightCount"), l.count);
-    glUniform4fv(program.uniform("uLightPlace"), kMaxLights, l.place.data());
-    glUniform3fv(program.uniform("uLightColor"), kMaxLights, l.colour.data());
-    glUniform4fv(program.uniform("uLightCone"), kMaxLights, l.cone.data());
-    glUniform2fv(program.uniform("uLightReach"), kMaxLights, l.reach.data());
     glUniform3f(program.uniform("uSky"), l.sky.x, l.sky.y, l.sky.z);
     glUniform3f(program.uniform("uGround"), l.ground.x, l.ground.y, l.ground.z);
+}
+
+std::uint32_t FrameRenderer::lightsFor(const LightSet& lights, Vec3 centre, float radius) const {
+    // The strongest lights that reach the shape's bounding sphere, as many as
+    // the level affords: every light costs each pixel (or vertex) it is worked out for.
+    const int most = level_ >= kHighlightLevel ? kPixelLightsHigh : level_ >= kPixelLightLevel ? kPixelLightsMedium : kVertexLights;
+    std::array<std::pair<float, int>, kMaxLights> strength{};
+    int reached = 0;
+    for (int i = 0; i < lights.count; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        float reach = 1;
+        if (lights.place[k * 4 + 3] > 0.5f) {
+            const Vec3 at{lights.place[k * 4], lights.place[k * 4 + 1], lights.place[k * 4 + 2]};
+            const float range = lights.reach[k * 2];
+            const float x = std::max(0.0f, (at - centre).length() - radius) / range;
+            if (x >= 1) continue;
+            reach = (1 - x * x) * (1 - x * x) / (1 + 4 * x * x);
+        }
+        const float colour = lights.colour[k * 3] + lights.colour[k * 3 + 1] + lights.colour[k * 3 + 2];
+        strength[static_cast<std::size_t>(reached++)] = {colour * reach, i};
+    }
+    const auto kept = std::min(reached, most);
+    std::partial_sort(strength.begin(), strength.begin() + kept, strength.begin() + reached,
+                      [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::uint32_t mask = 0;
+    for (int i = 0; i < kept; ++i) mask |= 1u << strength[static_cast<std::size_t>(i)].second;
+    return mask;
+}
+
+int FrameRenderer::layoutOf(const LightSet& lights, std::uint32_t mask) {
+    int layout = 0;
+    for (int i = 0; i < lights.count; ++i) {
+        const float kind = lights.place[static_cast<std::size_t>(i) * 4 + 3];
+        if (mask & 1u << i) layout += kind == 0 ? 100 : kind == 1 ? 10 : 1;
+    }
+    return layout;
+}
+
+void FrameRenderer::useLights(std::uint32_t mask) {
+    // Each program keeps its uniforms: upload only what it does not hold yet.
+    const GlProgram& program = *current_;
+    auto [held, fresh] = lightsHeld_.try_emplace(&program, mask);
+    if (!fresh && held->second == mask) return;
+    held->second = mask;
+    const LightSet& l = *lights_;
+    LightSet picked;
+    // In the programs' order: directional lights, points, spots.
+    for (const float kind : {0.0f, 1.0f, 2.0f})
+        for (int i = 0; i < l.count; ++i) {
+            const auto from = static_cast<std::size_t>(i);
+            if (!(mask & 1u << i) || l.place[from * 4 + 3] != kind) continue;
+            const auto to = static_cast<std::size_t>(picked.count++);
+            std::copy_n(l.place.begin() + from * 4, 4, picked.place.begin() + to * 4);
+            std::copy_n(l.cone.begin() + from * 4, 4, picked.cone.begin() + to * 4);
+            std::copy_n(l.colour.begin() + from * 3, 3, picked.colour.begin() + to * 3);
+            std::copy_n(l.reach.begin() + from * 2, 2, picked.reach.begin() + to * 2);
+        }
+    if (picked.count == 0) return;
+    glUniform4fv(program.uniform("uLightPlace"), picked.count, picked.place.data());
+    glUniform3fv(program.uniform("uLightColor"), picked.count, picked.colour.data());
+    glUniform4fv(program.uniform("uLightCone"), picked.count, picked.cone.data());
+    glUniform2fv(program.uniform("uLightReach"), picked.count, picked.reach.data());
+}
+
+void FrameRenderer::drawElements(const Drawable& d) {
+    // A mesh's parts follow each other in its index buffer.
+    const MeshPart& first = d.mesh->parts[d.part];
+    const MeshPart& last = d.mesh->parts[d.part + d.parts - 1];
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(last.first + last.count - first.first), GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>(static_cast<std::uintptr_t>(first.first) * sizeof(std::uint16_t)));
 }
 
 void FrameRenderer::drawPart(const Drawable& d) {
     const GlProgram& program = *current_;
     const Material& m = *d.material;
+    useLights(d.lights);
     if (d.texture) {
         glActiveTexture(GL_TEXTURE0 + kPictureUnit);
         glBindTexture(GL_TEXTURE_2D, d.texture);
@@ -700,11 +880,9 @@ void FrameRenderer::drawPart(const Drawable& d) {
     const bool rim = d.renderer->shape == PrimitiveShape::Plane;
     glUniform4f(program.uniform("uCorner"), corner, rim ? 1.0f : 0.0f, std::abs(rim ? d.extent.x : d.extent.y) * 0.5f,
                 std::abs(d.extent.z) * 0.5f);
-    const MeshPart& part = d.mesh->parts[d.part];
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.count), GL_UNSIGNED_SHORT,
-                   reinterpret_cast<const void*>(static_cast<std::uintptr_t>(part.first) * sizeof(std::uint16_t)));
+    drawElements(d);
     ++stats_.drawCalls;
-    ++stats_.parts;
+    stats_.parts += static_cast<int>(d.parts);
     if (d.part == 0) ++stats_.shapes;
 }
 
@@ -732,6 +910,7 @@ void FrameRenderer::drawLabel(const Drawable& d) {
     glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
     glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
     glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
+    useLights(d.lights);
     const GlProgram& program = *current_;
     glUniformMatrix4fv(program.uniform("uModel"), 1, GL_FALSE, d.placement.m.data());
     glUniformMatrix3fv(program.uniform("uNormalMatrix"), 1, GL_FALSE, d.placement.normalMatrix().data());
@@ -793,23 +972,34 @@ void FrameRenderer::drawSoftDots(World& world, const std::vector<Drawable>& draw
 void FrameRenderer::drawInterface(World& world) {
     painter_->paint(world, uiVertices_);
     stats_.uiTriangles = static_cast<int>(uiVertices_.size() / 3);
-    drawUiVertices(screenOf(world));
+    std::vector<std::pair<std::size_t, GLuint>> props;  // each prop quad's first vertex and texture
+    for (const PropQuad& q : painter_->props()) props.emplace_back(q.first, propTexture(world, q.prop));
+    drawUiVertices(screenOf(world), props);
 }
 
-void FrameRenderer::drawScene(World& world, CameraView view, const std::string* skipTexture) {
-    float farDepth = 1;
-    std::vector<Drawable> drawables = collect(world, view, farDepth, skipTexture);
-    view.farDepth = farDepth;
-    const LightSet lights = lightsOf(world, view);
+void FrameRenderer::drawScene(World& world, CameraView view, const Pass& pass) {
+    const LightSet lights = pass.lights ? *pass.lights : lightsOf(world, view);
     lights_ = &lights;
+    lightsHeld_.clear();
     current_ = nullptr;
+    float farDepth = 1;
+    std::vector<Drawable> drawables = collect(world, view, farDepth, pass, &lights);
+    view.farDepth = farDepth;
+    // What fills much of the view (walls, floors) is a backdrop.
+    const float view2 = 4 * view.halfView.x * view.halfView.y * kBackdropShare;
+    for (Drawable& d : drawables) {
+        const float a = std::abs(d.extent.x), b = std::abs(d.extent.y), c = std::abs(d.extent.z);
+        d.backdrop = std::max({a * b, b * c, a * c}) >= view2;
+    }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     // Solid shapes by program, each program's nearest first, so hidden
-    // surfaces cost little; then labels over them; then shadows and
+    // surfaces cost little, and the backdrop after the rest, so only what
+    // shows of it is shaded; then labels over them; then shadows and
     // particles; then see-through parts from the back forward.
     std::stable_sort(drawables.begin(), drawables.end(), [](const Drawable& a, const Drawable& b) {
+        if (a.backdrop != b.backdrop) return b.backdrop;
         if (a.program != b.program) return std::less<>{}(a.program, b.program);
         return a.depth < b.depth;
     });
@@ -821,11 +1011,12 @@ void FrameRenderer::drawScene(World& world, CameraView view, const std::string* 
         }
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    if (font_.loaded()) {
-        useSurface(programFor(SurfacePattern::Plain, false, true), view);
+    if (font_.loaded())
         for (const Drawable& d : drawables)
-            if (d.part == 0 && !d.renderer->label.empty()) drawLabel(d);
-    }
+            if (d.part == 0 && !d.renderer->label.empty()) {
+                useSurface(programFor(SurfacePattern::Plain, false, true, layoutOf(lights, d.lights)), view);
+                drawLabel(d);
+            }
     glDepthMask(GL_FALSE);
     drawSoftDots(world, drawables, view);
     std::stable_sort(drawables.begin(), drawables.end(), [](const Drawable& a, const Drawable& b) { return a.depth > b.depth; });
@@ -857,7 +1048,7 @@ void FrameRenderer::draw(World& world) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlas_);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    if (const Camera* camera = world.rendering().mainCamera()) drawScene(world, CameraView::of(*camera, screen, 1), nullptr);
+    if (const Camera* camera = world.rendering().mainCamera()) drawScene(world, CameraView::of(*camera, screen, 1), {});
     drawInterface(world);
     glDisable(GL_BLEND);
 }
@@ -875,7 +1066,7 @@ SceneObject* FrameRenderer::objectAt(World& world, Vec2 pixel) {
     level_ = world.rendering().qualityLevel();
     float farDepth = 1;
     CameraView view = CameraView::of(*camera, screen, 1);
-    const std::vector<Drawable> drawables = collect(world, view, farDepth, nullptr);
+    const std::vector<Drawable> drawables = collect(world, view, farDepth, {}, nullptr);
     view.farDepth = farDepth;
     glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
     glClearColor(0, 0, 0, 0);
@@ -899,9 +1090,7 @@ SceneObject* FrameRenderer::objectAt(World& world, Vec2 pixel) {
         glUniformMatrix4fv(ids_.uniform("uModel"), 1, GL_FALSE, d.model.m.data());
         glUniform4f(ids_.uniform("uId"), static_cast<float>(n >> 16 & 255) / 255, static_cast<float>(n >> 8 & 255) / 255,
                     static_cast<float>(n & 255) / 255, 1);
-        const MeshPart& part = d.mesh->parts[d.part];
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.count), GL_UNSIGNED_SHORT,
-                       reinterpret_cast<const void*>(static_cast<std::uintptr_t>(part.first) * sizeof(std::uint16_t)));
+        drawElements(d);
     }
     const std::uint32_t n = pickTarget_.readPixel(x, y) >> 8;
     OffscreenTarget::unbind();

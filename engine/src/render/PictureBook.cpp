@@ -107,11 +107,20 @@ void PictureBook::readDescribed(const ContentFolder& content, const ContentRepor
             else pictures_[name] = speech(name, entry["speech"].get<std::string>());
             continue;
         }
-        if (!entry.is_object() || !entry.contains("shapes") || !entry["shapes"].is_array()) {
-            report(here + "expected { \"shapes\": [ ... ] } or { \"speech\": \"words\" }");
+        if (entry.is_object() && entry.contains("prop")) {
+            if (!entry["prop"].is_string() || entry["prop"].get<std::string>().empty())
+                report(here + "prop: expected the name of a template, as \"props/items/Hammer\"");
+            else if (!exists(content, ("prefabs/" + entry["prop"].get<std::string>() + ".json").c_str()))
+                report(here + "prop: no template prefabs/" + entry["prop"].get<std::string>() + ".json");
+            else
+                pictures_[name] = Picture{name, {}, entry["prop"].get<std::string>()};
             continue;
         }
-        Picture picture{name, {}};
+        if (!entry.is_object() || !entry.contains("shapes") || !entry["shapes"].is_array()) {
+            report(here + "expected { \"shapes\": [ ... ] }, { \"speech\": \"words\" } or { \"prop\": \"template\" }");
+            continue;
+        }
+        Picture picture{name, {}, {}};
         std::size_t index = 0;
         for (const auto& shape : entry["shapes"]) {
             PictureShape s;
@@ -132,7 +141,7 @@ const Picture* PictureBook::find(std::string_view name) const {
 
 Picture PictureBook::placeholder(std::string_view name) {
     using K = PictureShape::Kind;
-    Picture p{std::string(name), {}};
+    Picture p{std::string(name), {}, {}};
     p.shapes.push_back({K::Rect, {{0, 0}, {1, 1}}, {}, {1, 0, 1, 1}, {}, 0, {}});
     p.shapes.push_back({K::Rect, {{0.05f, 0.05f}, {0.95f, 0.95f}}, {}, {0.25f, 0.25f, 0.25f, 1}, {}, 0, {}});
     p.shapes.push_back({K::Words, {{0.1f, 0.1f}, {0.9f, 0.9f}}, {}, {1, 1, 1, 1}, std::string(name), 0.3f, {0.5f, 0.5f}});
@@ -142,7 +151,7 @@ Picture PictureBook::placeholder(std::string_view name) {
 Picture PictureBook::speech(std::string_view name, std::string words) {
     using K = PictureShape::Kind;
     const Color ink{0.1f, 0.08f, 0.06f, 1}, paper{1, 0.98f, 0.92f, 1};
-    Picture p{std::string(name), {}};
+    Picture p{std::string(name), {}, {}};
     // A dark rim, the paper inside it, and a tail pointing down-left to the speaker.
     p.shapes.push_back({K::Triangle, {}, {{0.12f, 0.3f}, {0.3f, 0.3f}, {0.04f, 0.0f}}, ink, {}, 0, {}});
     p.shapes.push_back({K::Rect, {{0.0f, 0.2f}, {1.0f, 1.0f}}, {}, ink, {}, 0, {}});
@@ -155,7 +164,7 @@ Picture PictureBook::speech(std::string_view name, std::string words) {
 Picture PictureBook::portrait(std::string_view name, std::string character) {
     using K = PictureShape::Kind;
     const Color backdrop{0.85f, 0.8f, 0.7f, 1}, figure{0.25f, 0.22f, 0.2f, 1}, plate{0.1f, 0.08f, 0.06f, 0.85f};
-    Picture p{std::string(name), {}};
+    Picture p{std::string(name), {}, {}};
     // Head and shoulders in silhouette, with the character's name on a plate.
     p.shapes.push_back({K::Rect, {{0, 0}, {1, 1}}, {}, backdrop, {}, 0, {}});
     p.shapes.push_back({K::Ellipse, {{0.15f, 0.0f}, {0.85f, 0.5f}}, {}, figure, {}, 0, {}});

@@ -7,9 +7,14 @@
 namespace eng::render {
 namespace {
 
-constexpr int kRoundSegments = 24;  // around spheres, cylinders, lathes and tori
-constexpr int kSphereRings = 12;
-constexpr int kArcSteps = 4;        // along each rounded edge of a rounded box or capsule end
+// How finely curves are divided, coarsest first (ShapeRecipe::detail).
+struct Detail {
+    int round;  // around spheres, cylinders, lathes and tori
+    int rings;  // of a sphere, pole to pole
+    int arc;    // along each rounded edge of a rounded box or capsule end
+    int tube;   // round a torus's tube
+};
+constexpr Detail kDetails[ShapeRecipe::kFinest + 1] = {{8, 4, 1, 6}, {12, 6, 2, 8}, {24, 12, 4, 12}};
 
 void beginPart(PrimitiveMesh& mesh) { mesh.parts.push_back({static_cast<std::uint32_t>(mesh.indices.size()), 0}); }
 void endPart(PrimitiveMesh& mesh) { mesh.parts.back().count = static_cast<std::uint32_t>(mesh.indices.size()) - mesh.parts.back().first; }
@@ -74,20 +79,20 @@ PrimitiveMesh flat(bool plane, int columns, int cells) {
     return mesh;
 }
 
-PrimitiveMesh sphere() {
+PrimitiveMesh sphere(const Detail& d) {
     PrimitiveMesh mesh;
     beginPart(mesh);
-    for (int ring = 0; ring <= kSphereRings; ++ring) {
-        const float lat = kPi * (static_cast<float>(ring) / kSphereRings - 0.5f);
-        for (int seg = 0; seg <= kRoundSegments; ++seg) {
-            const float lon = 2 * kPi * static_cast<float>(seg) / kRoundSegments;
+    for (int ring = 0; ring <= d.rings; ++ring) {
+        const float lat = kPi * (static_cast<float>(ring) / static_cast<float>(d.rings) - 0.5f);
+        for (int seg = 0; seg <= d.round; ++seg) {
+            const float lon = 2 * kPi * static_cast<float>(seg) / static_cast<float>(d.round);
             const Vec3 n{std::cos(lat) * std::cos(lon), std::sin(lat), std::cos(lat) * std::sin(lon)};
-            mesh.vertices.push_back({n * 0.5f, n, {static_cast<float>(seg) / kRoundSegments, static_cast<float>(ring) / kSphereRings}});
+            mesh.vertices.push_back({n * 0.5f, n, {static_cast<float>(seg) / static_cast<float>(d.round), static_cast<float>(ring) / static_cast<float>(d.rings)}});
         }
     }
-    const int row = kRoundSegments + 1;
-    for (int ring = 0; ring < kSphereRings; ++ring)
-        for (int seg = 0; seg < kRoundSegments; ++seg) {
+    const int row = d.round + 1;
+    for (int ring = 0; ring < d.rings; ++ring)
+        for (int seg = 0; seg < d.round; ++seg) {
             const int a = ring * row + seg, b = a + row;
             triangle(mesh, a, b, a + 1);
             triangle(mesh, a + 1, b, b + 1);
@@ -99,7 +104,7 @@ PrimitiveMesh sphere() {
 // A (radius, height) profile turned about y: the side, then (a part of their
 // own) the caps where the profile starts or ends off the axis. Normals are smoothed along the
 // profile, so a vase curves and a cylinder's side stays round.
-PrimitiveMesh lathe(const std::vector<Vec2>& profile, float zScale = 1) {
+PrimitiveMesh lathe(const Detail& d, const std::vector<Vec2>& profile, float zScale = 1) {
     PrimitiveMesh mesh;
     const int points = static_cast<int>(profile.size());
     beginPart(mesh);
@@ -108,18 +113,18 @@ PrimitiveMesh lathe(const std::vector<Vec2>& profile, float zScale = 1) {
                              profile[static_cast<std::size_t>(std::max(p - 1, 0))];
         const float tl = std::max(std::sqrt(tangent.x * tangent.x + tangent.y * tangent.y), 1e-6f);
         const Vec2 out{tangent.y / tl, -tangent.x / tl};  // outwards for a profile going up
-        for (int seg = 0; seg <= kRoundSegments; ++seg) {
-            const float a = 2 * kPi * static_cast<float>(seg) / kRoundSegments;
+        for (int seg = 0; seg <= d.round; ++seg) {
+            const float a = 2 * kPi * static_cast<float>(seg) / static_cast<float>(d.round);
             const float c = std::cos(a), s = std::sin(a);
             const Vec2 at = profile[static_cast<std::size_t>(p)];
             mesh.vertices.push_back({{at.x * c, at.y, at.x * s * zScale},
                                      normalized(Vec3{out.x * c, out.y, out.x * s / zScale}),
-                                     {static_cast<float>(seg) / kRoundSegments, static_cast<float>(p) / static_cast<float>(std::max(points - 1, 1))}});
+                                     {static_cast<float>(seg) / static_cast<float>(d.round), static_cast<float>(p) / static_cast<float>(std::max(points - 1, 1))}});
         }
     }
-    const int row = kRoundSegments + 1;
+    const int row = d.round + 1;
     for (int p = 0; p + 1 < points; ++p)
-        for (int seg = 0; seg < kRoundSegments; ++seg) {
+        for (int seg = 0; seg < d.round; ++seg) {
             const int a = p * row + seg, b = a + row;
             triangle(mesh, a, a + 1, b);
             triangle(mesh, a + 1, b + 1, b);
@@ -133,12 +138,12 @@ PrimitiveMesh lathe(const std::vector<Vec2>& profile, float zScale = 1) {
         const Vec3 n{0, end == 0 ? -1.0f : 1.0f, 0};
         const auto centre = static_cast<int>(mesh.vertices.size());
         mesh.vertices.push_back({{0, at.y, 0}, n, {0.5f, 0.5f}});
-        for (int seg = 0; seg <= kRoundSegments; ++seg) {
-            const float a = 2 * kPi * static_cast<float>(seg) / kRoundSegments;
+        for (int seg = 0; seg <= d.round; ++seg) {
+            const float a = 2 * kPi * static_cast<float>(seg) / static_cast<float>(d.round);
             mesh.vertices.push_back({{std::cos(a) * at.x, at.y, std::sin(a) * at.x * zScale}, n,
                                      {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)}});
         }
-        for (int seg = 0; seg < kRoundSegments; ++seg) triangle(mesh, centre, centre + seg + 1, centre + seg + 2);
+        for (int seg = 0; seg < d.round; ++seg) triangle(mesh, centre, centre + seg + 1, centre + seg + 2);
     }
     if (mesh.parts.size() == 2) endPart(mesh);
     return mesh;
@@ -146,15 +151,15 @@ PrimitiveMesh lathe(const std::vector<Vec2>& profile, float zScale = 1) {
 
 // The box of the size with its edges and corners rounded: a grid on each side
 // whose outer cells bend round the edge.
-PrimitiveMesh roundedBox(Vec3 size, float radius) {
+PrimitiveMesh roundedBox(const Detail& d, Vec3 size, float radius) {
     const Vec3 half = size * 0.5f;
     const float r = std::clamp(radius, 1e-4f, std::min({half.x, half.y, half.z}));
     // Grid positions along one side, from -1 to 1 of the half extent h: an arc
     // of steps at each end, straight between.
-    auto stops = [r](float h) {
+    auto stops = [r, &d](float h) {
         std::vector<float> s;
-        for (int i = 0; i <= kArcSteps; ++i) s.push_back(-h + r - r * std::cos(kPi / 2 * static_cast<float>(i) / kArcSteps));
-        for (int i = kArcSteps; i >= 0; --i) s.push_back(h - r + r * std::cos(kPi / 2 * static_cast<float>(i) / kArcSteps));
+        for (int i = 0; i <= d.arc; ++i) s.push_back(-h + r - r * std::cos(kPi / 2 * static_cast<float>(i) / static_cast<float>(d.arc)));
+        for (int i = d.arc; i >= 0; --i) s.push_back(h - r + r * std::cos(kPi / 2 * static_cast<float>(i) / static_cast<float>(d.arc)));
         return s;
     };
     PrimitiveMesh mesh;
@@ -193,39 +198,38 @@ PrimitiveMesh roundedBox(Vec3 size, float radius) {
     return mesh;
 }
 
-PrimitiveMesh capsule(Vec3 size) {
+PrimitiveMesh capsule(const Detail& d, Vec3 size) {
     const float r = std::max(size.x * 0.5f, 1e-4f), straight = std::max(size.y * 0.5f - r, 0.0f);
     std::vector<Vec2> profile;
-    for (int i = 0; i <= kArcSteps * 2; ++i) {
-        const float a = -kPi / 2 + kPi / 2 * static_cast<float>(i) / (kArcSteps * 2);
+    for (int i = 0; i <= d.arc * 2; ++i) {
+        const float a = -kPi / 2 + kPi / 2 * static_cast<float>(i) / static_cast<float>(d.arc * 2);
         profile.push_back({r * std::cos(a), -straight + r * std::sin(a)});
     }
-    for (int i = 0; i <= kArcSteps * 2; ++i) {
-        const float a = kPi / 2 * static_cast<float>(i) / (kArcSteps * 2);
+    for (int i = 0; i <= d.arc * 2; ++i) {
+        const float a = kPi / 2 * static_cast<float>(i) / static_cast<float>(d.arc * 2);
         profile.push_back({r * std::cos(a), straight + r * std::sin(a)});
     }
-    return lathe(profile, size.z / std::max(size.x, 1e-4f));
+    return lathe(d, profile, size.z / std::max(size.x, 1e-4f));
 }
 
-PrimitiveMesh torus(Vec3 size, float tube) {
+PrimitiveMesh torus(const Detail& d, Vec3 size, float tube) {
     const float r = std::clamp(tube, 1e-4f, std::min(size.x, size.z) * 0.25f);
     const float ringX = size.x * 0.5f - r, ringZ = size.z * 0.5f - r;
     PrimitiveMesh mesh;
     beginPart(mesh);
-    constexpr int kTube = 12;
-    for (int i = 0; i <= kRoundSegments; ++i) {
-        const float a = 2 * kPi * static_cast<float>(i) / kRoundSegments;
+    for (int i = 0; i <= d.round; ++i) {
+        const float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(d.round);
         const Vec3 out{std::cos(a), 0, std::sin(a)};
         const Vec3 ring{ringX * out.x, 0, ringZ * out.z};
-        for (int j = 0; j <= kTube; ++j) {
-            const float b = 2 * kPi * static_cast<float>(j) / kTube;
+        for (int j = 0; j <= d.tube; ++j) {
+            const float b = 2 * kPi * static_cast<float>(j) / static_cast<float>(d.tube);
             const Vec3 n = out * std::cos(b) + Vec3{0, std::sin(b), 0};
-            mesh.vertices.push_back({ring + n * r, n, {static_cast<float>(i) / kRoundSegments, static_cast<float>(j) / kTube}});
+            mesh.vertices.push_back({ring + n * r, n, {static_cast<float>(i) / static_cast<float>(d.round), static_cast<float>(j) / static_cast<float>(d.tube)}});
         }
     }
-    const int row = kTube + 1;
-    for (int i = 0; i < kRoundSegments; ++i)
-        for (int j = 0; j < kTube; ++j) {
+    const int row = d.tube + 1;
+    for (int i = 0; i < d.round; ++i)
+        for (int j = 0; j < d.tube; ++j) {
             const int a = i * row + j, b = a + row;
             triangle(mesh, a, a + 1, b);
             triangle(mesh, a + 1, b + 1, b);
@@ -308,22 +312,23 @@ bool PrimitiveMesh::builtAtSize(PrimitiveShape shape) {
 }
 
 ShapeRecipe ShapeRecipe::of(const Renderer& r) {
-    return {r.shape, r.size, r.profile, r.rounding, std::max(1, static_cast<int>(r.materials.size()))};
+    return {r.shape, r.size, r.profile, r.rounding, std::max(1, static_cast<int>(r.materials.size())), kFinest};
 }
 
 PrimitiveMesh PrimitiveMesh::build(const ShapeRecipe& r, int cells) {
     const int columns = std::max(1, r.columns);
+    const Detail& d = kDetails[std::clamp(r.detail, 0, ShapeRecipe::kFinest)];
     switch (r.shape) {
         case PrimitiveShape::Box: return box(cells);
-        case PrimitiveShape::Sphere: return sphere();
-        case PrimitiveShape::Cylinder: return lathe({{0.5f, -0.5f}, {0.5f, 0.5f}});
-        case PrimitiveShape::Cone: return lathe({{0.5f, -0.5f}, {0, 0.5f}});
+        case PrimitiveShape::Sphere: return sphere(d);
+        case PrimitiveShape::Cylinder: return lathe(d, {{0.5f, -0.5f}, {0.5f, 0.5f}});
+        case PrimitiveShape::Cone: return lathe(d, {{0.5f, -0.5f}, {0, 0.5f}});
         case PrimitiveShape::Plane: return flat(true, columns, cells);
         case PrimitiveShape::Quad: return flat(false, columns, cells);
-        case PrimitiveShape::RoundedBox: return roundedBox(r.size, r.rounding);
-        case PrimitiveShape::Torus: return torus(r.size, r.rounding);
-        case PrimitiveShape::Capsule: return capsule(r.size);
-        case PrimitiveShape::Lathe: return usableProfile(r) ? lathe(r.profile) : lathe({{0.5f, -0.5f}, {0.5f, 0.5f}});
+        case PrimitiveShape::RoundedBox: return roundedBox(d, r.size, r.rounding);
+        case PrimitiveShape::Torus: return torus(d, r.size, r.rounding);
+        case PrimitiveShape::Capsule: return capsule(d, r.size);
+        case PrimitiveShape::Lathe: return usableProfile(r) ? lathe(d, r.profile) : lathe(d, {{0.5f, -0.5f}, {0.5f, 0.5f}});
         case PrimitiveShape::Extrude: return usableProfile(r) ? extrude(r.profile) : box(1);
     }
     return {};
@@ -331,7 +336,7 @@ PrimitiveMesh PrimitiveMesh::build(const ShapeRecipe& r, int cells) {
 
 std::string PrimitiveMesh::key(const ShapeRecipe& r, int cells) {
     std::ostringstream k;
-    k << static_cast<int>(r.shape) << '/' << cells;
+    k << static_cast<int>(r.shape) << '/' << cells << '/' << r.detail;
     switch (r.shape) {
         case PrimitiveShape::Plane:
         case PrimitiveShape::Quad: k << '/' << r.columns; break;

@@ -33,6 +33,7 @@ namespace {
 const std::filesystem::path kSource = EQ_SOURCE_DIR;
 const std::filesystem::path kRoom = kSource / "tests/apps/runner/fixtures";
 const std::filesystem::path kChapter = kSource / "tests/game/fixtures/chapter";
+const std::filesystem::path kGame = kSource / "content";
 
 struct Png {
     int width = 0, height = 0;
@@ -78,11 +79,13 @@ struct Screenshots : testing::Test {
     void SetUp() override { eng::log::setSink(nullptr); }
 
     // Plays the script in eq_desktop's game, in this process, and reads its screenshot.
-    Png shoot(const std::string& script, const char* name, const std::filesystem::path& content = kRoom) {
+    Png shoot(const std::string& script, const char* name, const std::filesystem::path& content = kRoom,
+              const std::string& scene = "") {
         const auto folder = testsupport::freshDataFolder(name);
         std::ofstream(folder / "shot.run") << script;
         desktop::DesktopOptions options;
         options.host.content = content;
+        options.host.startScene = scene;
         options.host.dataFolder = folder / "data";
         options.script = folder / "shot.run";
         options.screenshot = folder / "shot.png";
@@ -91,9 +94,10 @@ struct Screenshots : testing::Test {
     }
     // The scene headless, after the same script, for the runner's view of
     // where things are; one world at a time, so only once the screenshots are taken.
-    host::Host& headless(const std::filesystem::path& content = kRoom, const std::string& script = "") {
+    host::Host& headless(const std::filesystem::path& content = kRoom, const std::string& script = "",
+                         const std::string& scene = "") {
         if (!game) {
-            game.emplace(host::HostOptions{content, testsupport::freshDataFolder("headless"), "", 1280, 720, 160});
+            game.emplace(host::HostOptions{content, testsupport::freshDataFolder("headless"), scene, 1280, 720, 160});
             EXPECT_TRUE(game->start());
             std::ostringstream trace;
             EXPECT_TRUE(runner::Runner(*game, trace).run(script, "headless")) << trace.str();
@@ -225,4 +229,27 @@ TEST_F(Screenshots, ADialogueShowsItsWords) {
     const eng::Rect bubble = world.findByPath("/Dialogue Canvas/Dialogue Panel/Bubble")->get<eng::UiRect>()->screenRect();
     ASSERT_GT(bubble.size().x, 100) << "the speech picture is open";
     EXPECT_GT(coloursIn(shot, bubble), coloursIn(before, bubble) + 2) << "the words region is not empty";
+}
+
+TEST_F(Screenshots, TheHousesKeyShowsInItsSlotAsTheBrassKeyThatWasPickedUp) {
+    const std::string opening = "expect scene House\nwait 4\npress \"Start Button\"\nwait 8.5\n";
+    const std::string picked = opening + "tap \"House Key 1\"\nwait 0.5\n";
+    const Png before = shoot(opening, "house-before-key", kGame, "House");
+    const Png carried = shoot(picked, "house-key", kGame, "House");
+    eng::World& world = headless(kGame, picked, "House").world();
+    const eng::Rect slot = world.findByPath("/Inventory Bar/Slots/Slot 0")->get<eng::UiRect>()->screenRect();
+    const eng::Rect next = world.findByPath("/Inventory Bar/Slots/Slot 1")->get<eng::UiRect>()->screenRect();
+    // The key's brass, lit or in shade: warm, well above grey.
+    auto brass = [](const Png& png, eng::Rect r) {
+        int n = 0;
+        for (int y = static_cast<int>(r.min.y); y < static_cast<int>(r.max.y); ++y)
+            for (int x = static_cast<int>(r.min.x); x < static_cast<int>(r.max.x); ++x) {
+                const eng::Color c = png.at({static_cast<float>(x), static_cast<float>(y)});
+                if (c.r > c.g && c.g > c.b && c.r - c.b > 0.3f && c.r > 0.45f) ++n;
+            }
+        return n;
+    };
+    EXPECT_EQ(brass(before, slot), 0) << "an empty slot";
+    EXPECT_GT(brass(carried, slot), 40) << "the slot shows the brass key, drawn from its prop";
+    EXPECT_EQ(brass(carried, next), 0) << "and the next slot stays empty";
 }

@@ -107,7 +107,10 @@ TEST_F(DrawnScene, TheInterfaceIsDrawnOverTheSceneWithItsColours) {
     object("Title").setActive(false);
     const Rgb plain = drawnAt(inBar);
     EXPECT_NEAR(dimmed.brightness(), plain.brightness() * (1 - 128.0f / 255), 0.02f);
-    // Each part of a shape, labels and one batch for the whole interface.
-    EXPECT_GT(renderer.stats().parts, renderer.stats().shapes) << "boxes draw their fronts apart";
-    EXPECT_EQ(renderer.stats().drawCalls, renderer.stats().parts + renderer.stats().labels + 1);
+    // A call for each shape's parts that look alike, labels and one batch for
+    // the whole interface.
+    const eng::render::FrameStats& s = renderer.stats();
+    EXPECT_GT(s.parts, s.shapes) << "boxes have their fronts apart";
+    EXPECT_LT(s.drawCalls, s.parts + s.labels + 1) << "a box painted alike all round is one call";
+    EXPECT_GE(s.drawCalls, s.shapes + s.labels + 1);
 }

@@ -8,6 +8,7 @@
 #include "engine/Light.h"
 #include "engine/ParticleEmitter.h"
 #include "engine/Renderer.h"
+#include "engine/UiRect.h"
 #include "engine/VideoPlayer.h"
 
 namespace {
@@ -186,4 +187,34 @@ TEST_F(Looks, ABurstOfParticlesIsDrawnUntilItsLifetimeEnds) {
     steps(1);
     draw();
     EXPECT_EQ(renderer.stats().particles, 0);
+}
+
+TEST_F(Looks, AnIconOfAPropShowsThePropOnAClearGroundAndLeavesNothingBehind) {
+    eng::SceneObject& slot = object("Gem Slot");
+    const eng::Rect at = slot.get<eng::UiRect>()->screenRect();
+    const eng::Vec2 middle = at.center(), corner{at.min.x + 4, at.max.y - 4};
+    slot.setActive(false);
+    draw();  // the room's own pictures are made on the first frame
+    draw();
+    const Rgb behind = pixel(corner);
+    const int passes = renderer.stats().texturePasses;
+    slot.setActive(true);
+    draw();
+    keepPicture("icon");
+    EXPECT_EQ(renderer.stats().texturePasses, passes + 1) << "the prop is drawn into its picture";
+    const Rgb block = pixel(middle);
+    EXPECT_GT(block.r, block.g * 1.5f) << "the red block fills the icon's middle";
+    EXPECT_GT(block.r, block.b * 1.5f);
+    bool ball = false;  // the blue ball on the block, above the middle
+    for (float y = middle.y; y < at.max.y && !ball; y += 2) {
+        const Rgb p = pixel({middle.x, y});
+        ball = p.b > p.r * 1.5f && p.b > 0.3f;
+    }
+    EXPECT_TRUE(ball) << "the ball shows above the block";
+    const Rgb ground = pixel(corner);
+    EXPECT_NEAR(ground.brightness(), behind.brightness(), 0.02f) << "round the prop the room shows through";
+    EXPECT_EQ(world().findByName("Gem"), nullptr) << "the template was built for the picture only";
+    EXPECT_EQ(world().findByName("Block"), nullptr);
+    draw();
+    EXPECT_EQ(renderer.stats().texturePasses, passes) << "drawn once, then kept";
 }

@@ -59,8 +59,12 @@ TEST(PictureBook, EachBadShapeIsReportedWithItsPictureAndTheRestIsRead) {
             { "words": 7 },
             { "ellipse": [0, 0, 1, 1], "color": "#00ff00" } ] },
         "Bare": 5,
-        "Mute": { "speech": 3 }
+        "Mute": { "speech": 3 },
+        "Gem": { "prop": "props/Gem" },
+        "Lost": { "prop": "props/Nowhere" },
+        "Carved": { "prop": 3 }
     } })");
+    write(folder / "prefabs/props/Gem.json", R"({ "name": "Gem" })");
     const Loaded l = load(folder);
     const std::string at = (folder / "pictures.json").string();
     const std::vector<std::string> expected = {
@@ -72,7 +76,7 @@ TEST(PictureBook, EachBadShapeIsReportedWithItsPictureAndTheRestIsRead) {
         "shape 5: size: must be above 0",
         "shape 6: words: expected a string",
     };
-    ASSERT_EQ(l.problems.size(), expected.size() + 2) << testing::PrintToString(l.problems);
+    ASSERT_EQ(l.problems.size(), expected.size() + 4) << testing::PrintToString(l.problems);
     auto reported = [&](const std::string& text) {
         return std::any_of(l.problems.begin(), l.problems.end(), [&](const std::string& p) {
             return p.find(text) != std::string::npos && p.find("pictures.json: ") != std::string::npos;
@@ -81,6 +85,11 @@ TEST(PictureBook, EachBadShapeIsReportedWithItsPictureAndTheRestIsRead) {
     for (const std::string& e : expected) EXPECT_TRUE(reported("picture \"Mixed\": " + e)) << e;
     EXPECT_TRUE(reported("picture \"Bare\": expected { \"shapes\""));
     EXPECT_TRUE(reported("picture \"Mute\": speech: expected the words"));
+    EXPECT_TRUE(reported("picture \"Lost\": prop: no template prefabs/props/Nowhere.json"));
+    EXPECT_TRUE(reported("picture \"Carved\": prop: expected the name of a template"));
+    ASSERT_NE(l.book.find("Gem"), nullptr);
+    EXPECT_EQ(l.book.find("Gem")->prop, "props/Gem") << "a picture of a prop names its template";
+    EXPECT_EQ(l.book.find("Lost"), nullptr);
     ASSERT_NE(l.book.find("Mixed"), nullptr);
     EXPECT_EQ(l.book.find("Mixed")->shapes.size(), 1u) << "the good shape stays";
     const Picture* good = l.book.find("Good");

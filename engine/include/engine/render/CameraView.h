@@ -17,6 +17,7 @@ struct CameraView {
     Vec2 halfView;    // half the view's width and height in world units
     float nearDepth;  // the depth range drawn, in world units in front of the camera
     float farDepth;
+    Vec2 pixels;      // the size of what it is drawn into
 
     // The view of a camera on a screen of the given pixel size. Depths run
     // from 0 (where taps start their rays) to farDepth.

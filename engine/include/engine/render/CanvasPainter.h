@@ -3,7 +3,8 @@
 // canvases by sort order (later-created on top on equal orders), each widget
 // before its children, siblings in order, the same order in which the
 // interface finds the widget under a tap. Images show their picture tinted by
-// their colour (or a plain rectangle of it), texts their words.
+// their colour (or a plain rectangle of it), texts their words. A picture of a
+// prop is a quad of its own texture, which the caller binds: see props().
 #include <set>
 #include <string>
 #include <vector>
@@ -25,6 +26,13 @@ struct UiVertex {
     float x, y, u, v, r, g, b, a;
 };
 
+// The quad of a prop picture among the triangles: six vertices from first,
+// drawn from the prop's texture instead of the atlas.
+struct PropQuad {
+    std::size_t first;
+    std::string prop;
+};
+
 class CanvasPainter {
 public:
     CanvasPainter(const Font& font, const PictureBook& pictures) : font_(font), pictures_(pictures) {}
@@ -33,6 +41,8 @@ public:
     // described gets the placeholder, and an error naming the image's object
     // is logged once.
     void paint(World& world, std::vector<UiVertex>& out);
+    // The prop pictures of the last paint(), in drawing order.
+    const std::vector<PropQuad>& props() const { return props_; }
     void paintPicture(const Picture& picture, Rect screen, Color tint, std::vector<UiVertex>& out) const;
 
     // The letter height a picture's words get when the picture covers the
@@ -48,6 +58,7 @@ private:
     const Font& font_;
     const PictureBook& pictures_;
     std::set<std::string> reported_;  // "object path|picture" already logged as missing
+    std::vector<PropQuad> props_;
 };
 
 }  // namespace eng::render

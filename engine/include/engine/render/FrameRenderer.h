@@ -6,25 +6,33 @@
 //
 // Lighting: each surface gets the room's ambient (the Ambient lights that are
 // on: their colour from above, their ground colour from below; a dim grey
-// when there is none), plus, from every other light that is on (enabled, on an
-// active object; at most kMaxLights, in creation order), its colour times
-// intensity, times how much the surface faces it, softly fading out to a
-// point or spot light's range and, for a spot, to the edge of its cone.
+// when there is none), plus, from the other lights that are on (enabled, on an
+// active object; at most kMaxLights, in creation order) and reach the shape
+// (the strongest of them, as many as its quality level affords), the light's
+// colour times intensity, times how much the surface faces it, softly fading
+// out to a point or spot light's range and, for a spot, to the edge of its cone.
 // Emission is added lit or not, so a dark room's glowing arrows still show. A
 // scene with no light at all is lit from the camera, so a bare room can be seen.
 //
 // Quality levels (Rendering::qualityLevel):
-//   5 and up  light per pixel, highlights on metal and glass, contact shadows,
-//             corners darkened, multisampling where the context offers its switch;
-//   4         the same without highlights or multisampling;
-//   3 and below light per vertex (large flat sides are a grid for it), plain
-//             paint for every pattern but glass, no highlights, contact
-//             shadows, corner shading or multisampling.
+//   5 and up  light per pixel from up to kPixelLightsHigh lights a shape,
+//             highlights on metal and glass, contact shadows, corners darkened,
+//             multisampling where the context offers its switch;
+//   4         the same from up to kPixelLightsMedium lights, without highlights
+//             or multisampling;
+//   3 and below light per vertex from up to kVertexLights (large flat sides are
+//             a grid for it), curves a step coarser, plain paint for every
+//             pattern but glass, no highlights, contact shadows, corner
+//             shading or multisampling.
+// At every level curves are divided as finely as the shape's size on screen
+// shows, and a shape's parts that share a material are one draw call.
 //
 // Render textures: a camera with a targetTexture and a video player with a
 // renderTexture draw into the texture of that name (kTextureSize square)
 // before the frame; a renderer whose renderTexture names it shows it. A
-// picture named by a renderer is rasterised once into a texture of its own.
+// picture named by a renderer is rasterised once into a texture of its own; a
+// picture of a prop (an item's icon) is its template drawn once from the
+// studio's view (PropStudio.h), on the interface or on a shape.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -37,6 +45,7 @@
 #include <GLES2/gl2.h>
 
 #include "engine/Math.h"
+#include "engine/RecordStore.h"
 #include "engine/Renderer.h"
 #include "engine/render/CanvasPainter.h"
 #include "engine/render/Font.h"
@@ -60,7 +69,7 @@ struct CameraView;
 struct FrameStats {
     int drawCalls = 0;
     int shapes = 0;          // renderers drawn
-    int parts = 0;           // their parts, one draw call each
+    int parts = 0;           // their parts; parts that look the same share a draw call
     int labels = 0;          // of them, with a label
     int uiTriangles = 0;
     int texturePasses = 0;   // render textures drawn into this frame (cameras, video)
@@ -74,6 +83,7 @@ public:
     static constexpr float kAmbient = 0.2f;
     static constexpr Color kBackground{0.04f, 0.04f, 0.05f, 1};
     static constexpr int kTextureSize = 512;     // render textures, and pictures on their longer side
+    static constexpr int kIconSize = 256;        // a prop picture's square texture
     static constexpr int kPixelLightLevel = 4;   // from this quality level up: see above
     static constexpr int kHighlightLevel = 5;
     static constexpr float kShadowDarkness = 0.6f;  // a contact shadow's opacity at its middle
@@ -115,12 +125,20 @@ private:
     // is worked out at the vertices.
     static constexpr int kFineCells = 6;
     static constexpr float kFineSide = 1.5f;
+    // The most lights a shape is lit by, the strongest that reach it, by level.
+    static constexpr int kPixelLightsHigh = 4, kPixelLightsMedium = 2, kVertexLights = 3;
+    // Shapes whose half diagonal is shorter on screen than these pixels get
+    // the coarsest curves, and the middle ones below the second.
+    static constexpr float kCoarsePixels = 24, kFinePixels = 90;
+    // A face at least this share of the view makes a shape a backdrop.
+    static constexpr float kBackdropShare = 0.2f;
 
-    // One part of one renderer, as drawn.
+    // Parts of one renderer that look the same, drawn together.
     struct Drawable {
         const Renderer* renderer;
         const Mesh* mesh;
-        std::size_t part;
+        std::size_t part;   // the first
+        std::size_t parts;  // how many, in the mesh's order
         const Material* material;
         const GlProgram* program;
         Matrix4 model;      // the mesh's placement in the world
@@ -130,6 +148,8 @@ private:
         float depth;
         GLuint texture;     // a picture or render texture on this part; 0 none
         bool seeThrough;
+        bool backdrop;        // fills much of the view: drawn after the other solid parts
+        std::uint32_t lights;  // which of the pass's lights light it, one bit each
     };
     // The lights of a frame, as the programs take them.
     struct LightSet {
@@ -139,43 +159,71 @@ private:
         std::array<float, kMaxLights * 2> reach{};
         Vec3 sky, ground;
     };
+    // What a scene pass draws: all but the renderers showing skipTexture (a
+    // texture is not drawn from while drawn into), or only those under one
+    // object; in the world's lights, or in those given.
+    struct Pass {
+        const std::string* skipTexture = nullptr;
+        const SceneObject* only = nullptr;
+        const LightSet* lights = nullptr;
+    };
+    // The load batch a prop picture's template is built in, apart from any scene's.
+    static constexpr int kStudioScene = 1 << 20;
     // Surface programs, one for each way of lighting, pattern and variant.
     enum class Lighting { PerVertex, PerPixel, Highlights };
     enum class Variant { Plain, Picture, Label };
     // Built the first time it is asked for; null (logged once) when the
     // driver refuses it, with why when asked.
-    const GlProgram* surfaceProgram(Lighting lighting, SurfacePattern pattern, Variant variant, std::string* why = nullptr);
+    // lights: a layout (layoutOf).
+    const GlProgram* surfaceProgram(Lighting lighting, SurfacePattern pattern, Variant variant, int lights,
+                                    std::string* why = nullptr);
     // The program a part is drawn with at the frame's quality level.
-    const GlProgram& programFor(SurfacePattern pattern, bool pictured, bool label);
+    const GlProgram& programFor(SurfacePattern pattern, bool pictured, bool label, int lights);
 
     static int cellsFor(const Renderer& r, Vec3 extent, bool perVertex);
-    const Mesh& meshFor(const Renderer& r, int cells);
+    const Mesh& meshFor(const Renderer& r, int cells, int detail);
     // The active renderers' parts and the depth the view must reach to hold them all.
-    std::vector<Drawable> collect(World& world, const CameraView& view, float& farDepth, const std::string* skipTexture);
+    // With the pass's lights, each part gets those that light it.
+    std::vector<Drawable> collect(World& world, const CameraView& view, float& farDepth, const Pass& pass,
+                                  const LightSet* lights);
     GLuint textureOf(World& world, const Renderer& r, Vec3 extent);
     GLuint pictureTexture(const Picture& picture, const std::string& key, Vec2 pixels);
+    // The template drawn once, as its studio shows it (PropStudio.h), into a
+    // texture of its own; 0 when it cannot be built (logged).
+    GLuint propTexture(World& world, const std::string& prop);
     void paintInto(OffscreenTarget& target, const Picture& picture, Color clear);
     void updateTextures(World& world);
     static LightSet lightsOf(World& world, const CameraView& view);
 
     // One scene pass into the bound framebuffer, already cleared.
-    void drawScene(World& world, CameraView view, const std::string* skipTexture);
+    void drawScene(World& world, CameraView view, const Pass& pass);
     void bindMesh(const Mesh& mesh, GLint stride);
     void useSurface(const GlProgram& program, const CameraView& view);
     void drawPart(const Drawable& d);
+    void drawElements(const Drawable& d);
+    // The lights that light a shape with its centre and radius (bits of the
+    // pass's set), and their upload to the program in use.
+    std::uint32_t lightsFor(const LightSet& lights, Vec3 centre, float radius) const;
+    // How the lights of a mask are made up, as the surface programs are
+    // built for them: directional lights times 100, points times 10, spots.
+    static int layoutOf(const LightSet& lights, std::uint32_t mask);
+    void useLights(std::uint32_t mask);
     void drawLabel(const Drawable& d);
     void drawSoftDots(World& world, const std::vector<Drawable>& drawables, const CameraView& view);
-    // Draws uiVertices_ over a target of that pixel size.
-    void drawUiVertices(Vec2 screen);
+    // Draws uiVertices_ over a target of that pixel size; the quads of prop
+    // pictures (first vertex, texture) from their own textures.
+    void drawUiVertices(Vec2 screen, const std::vector<std::pair<std::size_t, GLuint>>& props = {});
     void drawInterface(World& world);
 
     Font font_;
     PictureBook pictures_;
+    std::unique_ptr<RecordStore> records_;  // for building the templates of prop pictures
     std::unique_ptr<CanvasPainter> painter_;
     std::map<int, std::unique_ptr<GlProgram>> surfacePrograms_;
     GlProgram ids_, ui_, dots_;
     const GlProgram* current_ = nullptr;  // the surface program in use
     const LightSet* lights_ = nullptr;    // the lights of the pass being drawn
+    std::map<const GlProgram*, std::uint32_t> lightsHeld_;  // the lights each program holds in this pass
     int level_ = 5;                       // the quality level of the frame being drawn
     GLuint atlas_ = 0;
     std::map<std::string, Mesh> meshes_;

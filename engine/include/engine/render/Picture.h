@@ -35,6 +35,10 @@ struct PictureShape {
 struct Picture {
     std::string name;
     std::vector<PictureShape> shapes;
+    // A template of prefabs/ ("props/items/Hammer") drawn from a fixed
+    // three-quarter view in place of shapes: an item's icon is the very thing
+    // that was picked up.
+    std::string prop;
 };
 
 }  // namespace eng::render

@@ -9,13 +9,15 @@
 //           { "triangle": [[0.1, 0.1], [0.9, 0.1], [0.5, 0.4]], "color": "#ffffff" },
 //           { "words": "KEY", "box": [0, 0, 1, 0.3], "color": "#000000", "size": 0.25, "align": [0.5, 0.5] }
 //         ] },
-//         "Dialogue 48": { "speech": "This chapter is not open yet." }
+//         "Dialogue 48": { "speech": "This chapter is not open yet." },
+//         "icons/hammer": { "prop": "props/items/Hammer" }
 //       }
 //     }
 //
 // Boxes are [left, bottom, right, top] in fractions of the picture. "speech"
 // makes the game's speech picture: a bubble with a tail and the words as large
-// as the bubble allows. Colours are written as in scene files.
+// as the bubble allows. "prop" draws a template of prefabs/ (an item's icon:
+// the thing itself; see Picture::prop). Colours are written as in scene files.
 //
 // The story's records add the pictures they name that pictures.json does not
 // describe: each dialogue line of records/dialogues.json ("picture", "words")

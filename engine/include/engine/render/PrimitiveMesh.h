@@ -44,6 +44,10 @@ struct ShapeRecipe {
     std::vector<Vec2> profile;
     float rounding = 0.05f;
     int columns = 1;
+    // How finely curves are divided: 0 for what shows only a few pixels
+    // across, up to kFinest (flat shapes are the same at every detail).
+    static constexpr int kFinest = 2;
+    int detail = kFinest;
     static ShapeRecipe of(const Renderer& renderer);
 };
 
