@@ -50,11 +50,27 @@ using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
 
-// Draws the world once and waits for the GL to have finished it.
-void drawOnce(eng::render::FrameRenderer& renderer, eng::render::OffscreenTarget& target, eng::World& world) {
-    renderer.draw(world);
-    benchmark::DoNotOptimize(target.readPixel(kWidth / 2, kHeight / 2));
-}
+// What the program sets up before its first frame: a hidden window with its
+// GL, the renderer, the game on its menu and a target to draw into. `why`
+// says what failed.
+struct MenuRunning {
+    explicit MenuRunning(const std::filesystem::path& data)
+        : game(host::HostOptions{kContent, data, "", kWidth, kHeight, 160}) {}
+    bool start(std::string& why) {
+        if (!window.open("Emberquay", kWidth, kHeight, true, why)) return false;
+        why = "the menu could not be started";
+        return renderer.start(kContent) && game.start() && target.bind(kWidth, kHeight);
+    }
+    // Draws the world once and waits for the GL to have finished it.
+    void draw() {
+        renderer.draw(game.world());
+        benchmark::DoNotOptimize(target.readPixel(kWidth / 2, kHeight / 2));
+    }
+    desktop::SdlWindow window;
+    host::Host game;
+    eng::render::FrameRenderer renderer;
+    eng::render::OffscreenTarget target;
+};
 
 void BM_ProgramToMenuScreenshot(benchmark::State& state) {
     FreshData data;
@@ -82,20 +98,13 @@ void BM_StartToMenuFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         FreshData data;
         const auto began = Clock::now();
-        desktop::SdlWindow window;
+        MenuRunning menu(data.folder);
         std::string why;
-        if (!window.open("Emberquay", kWidth, kHeight, true, why)) {
+        if (!menu.start(why)) {
             state.SkipWithError(why.c_str());
             return;
         }
-        host::Host game(host::HostOptions{kContent, data.folder, "", kWidth, kHeight, 160});
-        eng::render::FrameRenderer renderer;
-        eng::render::OffscreenTarget target;
-        if (!renderer.start(kContent) || !game.start() || !target.bind(kWidth, kHeight)) {
-            state.SkipWithError("the menu could not be started");
-            return;
-        }
-        drawOnce(renderer, target, game.world());
+        menu.draw();
         state.SetIterationTime(secondsSince(began));  // closing down is not the player's wait
     }
 }
@@ -104,33 +113,27 @@ BENCHMARK(BM_StartToMenuFirstFrame)->UseManualTime()->Unit(benchmark::kMilliseco
 void BM_LoadChapter(benchmark::State& state) {
     eng::log::setSink(nullptr);
     FreshData data;
-    desktop::SdlWindow window;
+    MenuRunning menu(data.folder);
     std::string why;
-    if (!window.open("Emberquay", kWidth, kHeight, true, why)) {
+    if (!menu.start(why)) {
         state.SkipWithError(why.c_str());
         return;
     }
-    host::Host game(host::HostOptions{kContent, data.folder, "", kWidth, kHeight, 160});
-    eng::render::FrameRenderer renderer;
-    eng::render::OffscreenTarget target;
-    if (!renderer.start(kContent) || !game.start() || !target.bind(kWidth, kHeight)) {
-        state.SkipWithError("the menu could not be started");
-        return;
-    }
-    eng::SceneManager& scenes = game.world().scenes();
+    eng::SceneManager& scenes = menu.game.world().scenes();
+    auto loadAndRun = [&](int index) {
+        auto load = scenes.loadAsync(index);
+        while (!load->isDone()) menu.game.frame(eng::Time::kFixedStep);
+    };
     const int index = static_cast<int>(state.range(0));
     std::string loaded;
     for (auto _ : state) {
         const auto began = Clock::now();
-        auto load = scenes.loadAsync(index);
-        while (!load->isDone()) game.frame(eng::Time::kFixedStep);
-        game.frame(eng::Time::kFixedStep);  // its behaviours start
-        drawOnce(renderer, target, game.world());
+        loadAndRun(index);
+        menu.game.frame(eng::Time::kFixedStep);  // its behaviours start
+        menu.draw();
         state.SetIterationTime(secondsSince(began));
         loaded = scenes.activeSceneName();
-        // Back to the menu, as the player came.
-        auto back = scenes.loadAsync(0);
-        while (!back->isDone()) game.frame(eng::Time::kFixedStep);
+        loadAndRun(0);  // back to the menu, as the player came
     }
     state.SetLabel(loaded);
 }

@@ -66,13 +66,17 @@ struct BackToMenu : testing::Test {
 // taken, and it turns under a turned parent. Nothing is written while its swing
 // plays; then the record holds the open door, which comes back exactly, still
 // hidden with its room.
-TEST_F(BackToMenu, TheSaveWaitsForTheRewardAndKeepsHiddenTurnedObjectsExactly) {
-    ASSERT_TRUE(play(R"(
+constexpr const char* kDoorLeftSwinging = R"(
         tap HouseOutsideToLiving
         wait 1
         tap "Cupboard Door"
         wait 0.3
         tap HouseLivingToOutside
+)";
+
+TEST_F(BackToMenu, TheSaveWaitsForTheRewardAndKeepsHiddenTurnedObjectsExactly) {
+    ASSERT_TRUE(play(kDoorLeftSwinging));
+    ASSERT_TRUE(play(R"(
         press "Back Button"
         wait 0.3
         press "Yes Button"
@@ -124,13 +128,7 @@ TEST_F(BackToMenu, TheWaitForARewardIsBounded) {
 using ClosingTheWindow = BackToMenu;
 
 TEST_F(ClosingTheWindow, SavesTheVisitOnceTheRewardPlayingHasEnded) {
-    ASSERT_TRUE(play(R"(
-        tap HouseOutsideToLiving
-        wait 1
-        tap "Cupboard Door"
-        wait 0.3
-        tap HouseLivingToOutside
-    )"));
+    ASSERT_TRUE(play(kDoorLeftSwinging));
     const eng::Quat open = object("/LivingRoomFbx/Cupboard").transform().rotation() * eng::Quat::euler({0, 90, 0});
     const double closed = game.world().time().time;
     game.saveBeforeClose();
