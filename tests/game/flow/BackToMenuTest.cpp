@@ -142,6 +142,28 @@ TEST_F(ClosingTheWindow, SavesTheVisitOnceTheRewardPlayingHasEnded) {
     EXPECT_EQ(game.world().scenes().activeSceneName(), "Rewards") << "closing loads nothing";
 }
 
+// The drop that menu-during-reward.run leaves for the menu, closed at the same
+// moment instead: the reward and the used-up card are saved together.
+TEST_F(ClosingTheWindow, AsLateInARewardAsTheYesButtonKeepsItWhole) {
+    ASSERT_TRUE(play(R"(
+        tap Card
+        tap HouseOutsideToLiving
+        wait 1
+        press "Slot 0"
+        tap "Solution Fingerprint"
+        wait 0.5
+        tap HouseLivingToOutside
+        wait 1.5
+        expect inactive "Reader Pass"
+    )"));
+    game.saveBeforeClose();
+    EXPECT_FALSE(eng::log::contains("Scene routines still run after 3 s; going on without them", eng::LogLevel::Warning));
+    auto saved = savedObjects();
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->objects[4].active) << "the reader's door opened";
+    EXPECT_TRUE(saved->inventoryObjects.empty()) << "the card is used up";
+}
+
 // Closed in the first frames of a visit, before its records are applied:
 // what is written is the visit as restored, not the scene as authored.
 TEST_F(ClosingTheWindow, InTheFirstFramesOfAVisitKeepsWhatWasSaved) {
