@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -218,13 +219,29 @@ int reportTaps(eng::World& world, const std::string& view) {
     return problems;
 }
 
-// Every room switch of the scene's rigs ("LivingRoomCamera"), the map's aside.
-std::vector<std::pair<game::ViewRig*, std::string>> roomSwitches(eng::World& world) {
-    std::vector<std::pair<game::ViewRig*, std::string>> out;
+// Every room of the scene and how to show it: the rigs' room switches
+// ("LivingRoomCamera", the map's aside) where a rig has them, else each room
+// that turns (holds a CameraRotation), shown alone.
+struct RoomView {
+    std::string name;
+    std::function<void()> show;
+};
+
+std::vector<RoomView> roomViews(eng::World& world) {
+    std::vector<RoomView> out;
     for (game::ViewRig* rig : world.findAll<game::ViewRig>())
         if (const eng::OperationTable* ops = rig->operations())
             for (const std::string& name : ops->names())
-                if (name.ends_with("Camera") && name != "MapCamera") out.emplace_back(rig, name);
+                if (name.ends_with("Camera") && name != "MapCamera")
+                    out.push_back({name, [rig, ops, name] { ops->find(name)->run(*rig, 0); }});
+    if (!out.empty()) return out;
+    std::vector<eng::SceneObject*> rooms;
+    for (game::CameraRotation* turner : world.findAll<game::CameraRotation>())
+        if (eng::SceneObject* room = turner->object().parent()) rooms.push_back(room);
+    for (eng::SceneObject* room : rooms)
+        out.push_back({room->name(), [room, rooms] {
+                           for (eng::SceneObject* other : rooms) other->setActive(other == room);
+                       }});
     return out;
 }
 
@@ -237,11 +254,11 @@ int lookAtScene(const host::HostOptions& base, const std::string& scene, const f
     if (!renderer.start(options.content) || !game.start()) return 2;
     eng::World& world = game.world();
     settle(game, 1);
-    auto rooms = roomSwitches(world);
-    if (rooms.empty()) rooms.emplace_back(nullptr, "View");
+    std::vector<RoomView> rooms = roomViews(world);
+    if (rooms.empty()) rooms.push_back({"View", [] {}});
     int problems = 0;
-    for (const auto& [rig, room] : rooms) {
-        if (rig) rig->operations()->find(room)->run(*rig, 0);
+    for (const auto& [room, show] : rooms) {
+        show();
         settle(game, 1.5f);
         // The room as the camera sees it: no opening screen or panel over it.
         for (eng::Canvas* canvas : world.findAll<eng::Canvas>()) canvas->object().setActive(false);

@@ -1,6 +1,7 @@
 #include "game/chapters/house/BedroomLight.h"
 
-#include "game/chapters/house/HouseSteps.h"
+#include "game/audio/AudioManager.h"
+#include "game/interaction/PuzzleSteps.h"
 
 namespace game {
 
@@ -8,11 +9,11 @@ void BedroomLight::onTapReleased() {
     playSound("Light Button");
     if (i != 1 && i != 2) return;
     const bool dark = i == 1;
-    house::show(lightObject, *this, "BedroomLight.lightObject", !dark);
-    house::show(arrow1, *this, "BedroomLight.arrow1", dark);
-    house::show(arrow2, *this, "BedroomLight.arrow2", dark);
-    house::show(arrow3, *this, "BedroomLight.arrow3", dark);
-    house::show(arrow4, *this, "BedroomLight.arrow4", dark);
+    steps::show(lightObject, *this, "BedroomLight.lightObject", !dark);
+    steps::show(arrow1, *this, "BedroomLight.arrow1", dark);
+    steps::show(arrow2, *this, "BedroomLight.arrow2", dark);
+    steps::show(arrow3, *this, "BedroomLight.arrow3", dark);
+    steps::show(arrow4, *this, "BedroomLight.arrow4", dark);
     i = dark ? 2 : 1;
 }
 

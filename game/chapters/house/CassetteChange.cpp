@@ -1,6 +1,6 @@
 #include "game/chapters/house/CassetteChange.h"
 
-#include "game/chapters/house/HouseSteps.h"
+#include "game/interaction/PuzzleSteps.h"
 
 namespace game {
 
@@ -9,8 +9,8 @@ void CassetteChange::setUp() {
 }
 
 void CassetteChange::hide() {
-    house::show(original, *this, "CassetteChange.original", false);
-    house::show(dublicate, *this, "CassetteChange.dublicate", true);
+    steps::show(original, *this, "CassetteChange.original", false);
+    steps::show(dublicate, *this, "CassetteChange.dublicate", true);
 }
 
 }  // namespace game

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "engine/Tween.h"
-#include "game/chapters/house/HouseSteps.h"
+#include "game/audio/AudioManager.h"
+#include "game/interaction/PuzzleSteps.h"
 #include "game/save/ScriptDataToSave.h"
 #include "game/story/Dialogue.h"
 
@@ -21,7 +22,7 @@ void ChairPattern::onTapReleased() {
     playSound("Chair Slide");
     eng::tween::localMove(object(), next == 2 ? position2 : position1, 1);
     i = next;
-    if (!house::writeSlot(chairPos, chairNo, i, *this, "ChairPattern", "chairNo",
+    if (!steps::writeSlot(chairPos, chairNo, i, *this, "ChairPattern", "chairNo",
                           "the chair moves but counts for no place"))
         return;
     if (done == 0 && std::equal(chairPos.begin() + 1, chairPos.end(), kPattern.begin() + 1)) OpenKitchenDoor();
@@ -29,11 +30,11 @@ void ChairPattern::onTapReleased() {
 
 void ChairPattern::OpenKitchenDoor() {
     done = 1;
-    house::show(DoorKitchenUi, *this, "ChairPattern.DoorKitchenUi", false);
-    house::show(DoorColliderObject, *this, "ChairPattern.DoorColliderObject", true);
+    steps::show(DoorKitchenUi, *this, "ChairPattern.DoorKitchenUi", false);
+    steps::show(DoorColliderObject, *this, "ChairPattern.DoorColliderObject", true);
     playSound("Door Open");
     showDialogue(9);
-    house::turn(Door, *this, "ChairPattern.Door", {0, 0, -30}, 2);
+    steps::turn(Door, *this, "ChairPattern.Door", {0, 0, -30}, 2);
     retireDialogueTrigger(5);
 }
 

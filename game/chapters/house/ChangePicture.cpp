@@ -1,6 +1,7 @@
 #include "game/chapters/house/ChangePicture.h"
 
-#include "game/chapters/house/HouseSteps.h"
+#include "game/audio/AudioManager.h"
+#include "game/interaction/PuzzleSteps.h"
 
 namespace game {
 
@@ -8,8 +9,8 @@ void ChangePicture::onTapDown() {
     playSound("Light Button");
     if (i != 1 && i != 2) return;
     const bool second = i == 1;
-    house::show(picture1, *this, "ChangePicture.picture1", !second);
-    house::show(picture2, *this, "ChangePicture.picture2", second);
+    steps::show(picture1, *this, "ChangePicture.picture1", !second);
+    steps::show(picture2, *this, "ChangePicture.picture2", second);
     i = second ? 2 : 1;
 }
 

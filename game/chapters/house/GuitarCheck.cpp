@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "game/chapters/house/HouseSteps.h"
+#include "game/audio/AudioManager.h"
+#include "game/interaction/PuzzleSteps.h"
 #include "game/save/ScriptDataToSave.h"
 #include "game/story/Dialogue.h"
 
@@ -42,11 +43,11 @@ void GuitarCheck::onTapDown() {
 
 void GuitarCheck::OpenWardrobe() {
     done = 1;
-    house::show(wardrobeDoorUi, *this, "GuitarCheck.wardrobeDoorUi", false);
+    steps::show(wardrobeDoorUi, *this, "GuitarCheck.wardrobeDoorUi", false);
     playSound("Cupboard Open");
-    house::show(mapPart, *this, "GuitarCheck.mapPart", true);
-    house::turn(DoorL, *this, "GuitarCheck.DoorL", {0, 0, 110}, 2);
-    house::turn(DoorR, *this, "GuitarCheck.DoorR", {0, 0, -110}, 2);
+    steps::show(mapPart, *this, "GuitarCheck.mapPart", true);
+    steps::turn(DoorL, *this, "GuitarCheck.DoorL", {0, 0, 110}, 2);
+    steps::turn(DoorR, *this, "GuitarCheck.DoorR", {0, 0, -110}, 2);
     showDialogue(32);
     retireDialogueTrigger(6);
 }

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "engine/Tween.h"
-#include "game/chapters/house/HouseSteps.h"
+#include "game/audio/AudioManager.h"
+#include "game/interaction/PuzzleSteps.h"
 #include "game/save/ScriptDataToSave.h"
 #include "game/story/Dialogue.h"
 
@@ -21,7 +22,7 @@ void KnobCheck::onTapDown() {
     value = value % 4 + 1;
     // Setting s points the knob (s - 1) quarter turns round from setting 1.
     eng::tween::localRotate(object(), {kTilt, 0, 90.0f * static_cast<float>(value - 1)}, 1);
-    if (!house::writeSlot(knobValue, knobNumber, value, *this, "KnobCheck", "knobNumber",
+    if (!steps::writeSlot(knobValue, knobNumber, value, *this, "KnobCheck", "knobNumber",
                           "the knob turns but sets no place"))
         return;
     if (done == 0 && std::equal(knobValue.begin() + 1, knobValue.end(), kSettings.begin() + 1)) OpenCupboard();
@@ -30,9 +31,9 @@ void KnobCheck::onTapDown() {
 void KnobCheck::OpenCupboard() {
     done = 1;
     playSound("Cupboard Open");
-    house::show(hammer, *this, "KnobCheck.hammer", true);
-    house::turn(leftSide, *this, "KnobCheck.leftSide", {0, 0, 120}, 1);
-    house::turn(rightSide, *this, "KnobCheck.rightSide", {0, 0, -120}, 1);
+    steps::show(hammer, *this, "KnobCheck.hammer", true);
+    steps::turn(leftSide, *this, "KnobCheck.leftSide", {0, 0, 120}, 1);
+    steps::turn(rightSide, *this, "KnobCheck.rightSide", {0, 0, -120}, 1);
     showDialogue(47);
 }
 

@@ -1,22 +1,23 @@
 #include "game/chapters/house/RadioStart.h"
 
-#include "game/chapters/house/HouseSteps.h"
+#include "game/audio/AudioManager.h"
+#include "game/interaction/PuzzleSteps.h"
 
 namespace game {
 
-void RadioStart::onEnable() { house::setOwnCollider(object(), true); }
+void RadioStart::onEnable() { steps::setOwnCollider(object(), true); }
 
 void RadioStart::onTapDown() { startRoutine(PlayTape()); }
 
 eng::Routine RadioStart::PlayTape() {
-    house::setOwnCollider(object(), false);
+    steps::setOwnCollider(object(), false);
     playSound("Cassette Rewind");
     co_await eng::Wait(3.5f);
     for (const char* note : {"A", "B", "D", "e", "E", "G"}) {
         playSound(note);
         co_await eng::Wait(1);
     }
-    house::setOwnCollider(object(), true);
+    steps::setOwnCollider(object(), true);
 }
 
 }  // namespace game

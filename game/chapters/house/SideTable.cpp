@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "engine/Tween.h"
-#include "game/chapters/house/HouseSteps.h"
+#include "game/audio/AudioManager.h"
+#include "game/camera/Required.h"
+#include "game/interaction/PuzzleSteps.h"
 
 namespace game {
 
@@ -12,14 +14,14 @@ constexpr int kY = 1;
 }  // namespace
 
 void SideTable::onEnable() {
-    house::setOwnCollider(object(), true);
+    steps::setOwnCollider(object(), true);
     // A sequence cut short by leaving the room must not leave a drawer hanging open.
     for (auto* drawer : {&drawer1, &drawer2, &drawer3, &drawer4})
         if (eng::SceneObject* d = drawer->get()) eng::tween::localMoveAxis(*d, kY, oldY, 0);
 }
 
 void SideTable::onTapReleased() {
-    house::setOwnCollider(object(), false);
+    steps::setOwnCollider(object(), false);
     startRoutine(OpenDrawers());
 }
 
@@ -34,7 +36,7 @@ eng::Routine SideTable::OpenDrawers() {
         if (eng::SceneObject* d = drawer->get()) eng::tween::localMoveAxis(*d, kY, oldY, 1);
         co_await eng::Wait(1);
     }
-    house::setOwnCollider(object(), true);
+    steps::setOwnCollider(object(), true);
 }
 
 }  // namespace game

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "engine/Log.h"
-#include "game/chapters/house/HouseSteps.h"
+#include "game/audio/AudioManager.h"
+#include "game/interaction/PuzzleSteps.h"
 
 namespace game {
 
@@ -23,10 +24,10 @@ void TVPin::onTapDown() {
     playSound("Normal Button");
     count = count == 9 ? 0 : count + 1;
     showDigit();
-    if (!house::writeSlot(tvPin, position, count, *this, "TVPin", "position", "the wheel turns but sets no digit")) return;
+    if (!steps::writeSlot(tvPin, position, count, *this, "TVPin", "position", "the wheel turns but sets no digit")) return;
     if (std::equal(tvPin.begin() + 1, tvPin.end(), kCode.begin() + 1)) {
-        house::show(tvPinObject, *this, "TVPin.tvPinObject", false);
-        house::show(tvPictureObject, *this, "TVPin.tvPictureObject", true);
+        steps::show(tvPinObject, *this, "TVPin.tvPinObject", false);
+        steps::show(tvPictureObject, *this, "TVPin.tvPictureObject", true);
     }
 }
 

@@ -5,7 +5,7 @@
 #include "engine/Log.h"
 #include "game/audio/AudioManager.h"
 #include "game/chapters/lab/DragPuzzleCube.h"
-#include "game/chapters/lab/LabSteps.h"
+#include "game/interaction/PuzzleSteps.h"
 #include "game/save/ScriptDataToSave.h"
 #include "game/story/Dialogue.h"
 
@@ -37,7 +37,7 @@ void BlockArrowClick::setUp() { PositionFilled.fill(0); }
 
 void BlockArrowClick::start() {
     CurrentGameobject = Minus;
-    if (ScriptDataToSave* saver = ScriptDataToSave::scriptDataToSaveInstance.get()) saver->OnLoad();
+    ScriptDataToSave::loadAtPuzzleStart();
 }
 
 void BlockArrowClick::MoveCheck() { startSceneRoutine(ArrowMove()); }
@@ -88,12 +88,12 @@ bool BlockArrowClick::Solved() {
 
 void BlockArrowClick::OpenPlayingRoom() {
     once = 1;
-    lab::show(playingDoorUI, *this, "BlockArrowClick.playingDoorUI", false);
+    steps::show(playingDoorUI, *this, "BlockArrowClick.playingDoorUI", false);
     showDialogue(9);
     retireDialogueTrigger(4);
     playSound("Door Open");
-    lab::show(playingRoomDoorCollider, *this, "BlockArrowClick.playingRoomDoorCollider", true);
-    lab::turn(playingRoomDoor, *this, "BlockArrowClick.playingRoomDoor", {0, 0, 30}, 2);
+    steps::show(playingRoomDoorCollider, *this, "BlockArrowClick.playingRoomDoorCollider", true);
+    steps::turn(playingRoomDoor, *this, "BlockArrowClick.playingRoomDoor", {0, 0, 30}, 2);
 }
 
 }  // namespace game

@@ -8,7 +8,7 @@
 #include "engine/Renderer.h"
 #include "engine/Tween.h"
 #include "game/audio/AudioManager.h"
-#include "game/chapters/lab/LabSteps.h"
+#include "game/interaction/PuzzleSteps.h"
 #include "game/story/Dialogue.h"
 
 namespace game {
@@ -49,7 +49,7 @@ void CloneClickStart::describeRules(eng::Rules<CloneClickStart>& rules) {
 }
 
 void CloneClickStart::onEnable() {
-    if (completeEnable == 0) lab::setOwnCollider(object(), true);
+    if (completeEnable == 0) steps::setOwnCollider(object(), true);
 }
 
 void CloneClickStart::onTapDown() {
@@ -59,11 +59,11 @@ void CloneClickStart::onTapDown() {
 
 void CloneClickStart::setPadColliders(bool enabled) {
     for (std::size_t p = 1; p < Number.size(); ++p)
-        if (eng::SceneObject* pad = Number[p].get()) lab::setOwnCollider(*pad, enabled);
+        if (eng::SceneObject* pad = Number[p].get()) steps::setOwnCollider(*pad, enabled);
 }
 
 eng::Routine CloneClickStart::ShowSequence() {
-    lab::setOwnCollider(object(), false);
+    steps::setOwnCollider(object(), false);
     co_await eng::Wait(1);
     setPadColliders(false);
     for (i = 1; i <= kSteps && static_cast<std::size_t>(i) < GlowNumber.size(); ++i) {
@@ -78,7 +78,7 @@ eng::Routine CloneClickStart::ShowSequence() {
         co_await eng::Wait(1);
     }
     setPadColliders(true);
-    lab::setOwnCollider(object(), true);
+    steps::setOwnCollider(object(), true);
 }
 
 void CloneClickStart::CheckSequence() {
@@ -98,22 +98,22 @@ void CloneClickStart::Complete() {
         eng::SceneObject* pad = Number[p].get();
         if (!pad) continue;
         playSound("Air Whoosh");
-        lab::setOwnCollider(*pad, false);
+        steps::setOwnCollider(*pad, false);
         if (auto* r = pad->get<eng::Renderer>()) {
             eng::tween::emission(*r, kBlack, 1);
             eng::tween::color(*r, kBlack, 1);
         }
     }
-    lab::setOwnCollider(object(), false);
+    steps::setOwnCollider(object(), false);
     completeEnable = 1;
     if (std::all_of(Base.begin() + 1, Base.end(), [](int b) { return b == 1; })) OpenTimePortal();
 }
 
 void CloneClickStart::OpenTimePortal() {
-    lab::show(timePortalDoorUi, *this, "CloneClickStart.timePortalDoorUi", false);
-    lab::show(timePortalDoorCollider, *this, "CloneClickStart.timePortalDoorCollider", true);
+    steps::show(timePortalDoorUi, *this, "CloneClickStart.timePortalDoorUi", false);
+    steps::show(timePortalDoorCollider, *this, "CloneClickStart.timePortalDoorCollider", true);
     playSound("Door Open");
-    lab::turn(timePortalDoor, *this, "CloneClickStart.timePortalDoor", {0, 0, -30}, 2);
+    steps::turn(timePortalDoor, *this, "CloneClickStart.timePortalDoor", {0, 0, -30}, 2);
     showDialogue(9);
     retireDialogueTrigger(9);
 }

@@ -2,7 +2,7 @@
 
 #include "engine/Renderer.h"
 #include "game/audio/AudioManager.h"
-#include "game/chapters/lab/LabSteps.h"
+#include "game/interaction/PuzzleSteps.h"
 #include "game/story/Dialogue.h"
 
 namespace game {
@@ -12,13 +12,13 @@ void MazeBall::onTriggerEnter(eng::Collider& other) {
 }
 
 eng::Routine MazeBall::ReachedEnd() {
-    lab::show(CanteenDoorUi, *this, "MazeBall.CanteenDoorUi", false);
+    steps::show(CanteenDoorUi, *this, "MazeBall.CanteenDoorUi", false);
     playSound("Air Whoosh");
     if (auto* mesh = object().get<eng::Renderer>()) mesh->enabled = false;
     co_await eng::Wait(1.5f);
     playSound("Door Open");
-    lab::turn(CanteenDoor, *this, "MazeBall.CanteenDoor", {0, 0, -30}, 2);
-    lab::show(CanteenDoorCollider, *this, "MazeBall.CanteenDoorCollider", true);
+    steps::turn(CanteenDoor, *this, "MazeBall.CanteenDoor", {0, 0, -30}, 2);
+    steps::show(CanteenDoorCollider, *this, "MazeBall.CanteenDoorCollider", true);
     showDialogue(9);
     retireDialogueTrigger(4);
 }

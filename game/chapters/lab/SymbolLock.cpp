@@ -5,7 +5,7 @@
 
 #include "engine/Log.h"
 #include "game/audio/AudioManager.h"
-#include "game/chapters/lab/LabSteps.h"
+#include "game/interaction/PuzzleSteps.h"
 #include "game/locks/Unlock.h"
 
 namespace game {
@@ -24,7 +24,7 @@ void SymbolLock::onTapDown() {
     if (x < 1 || x > 4) return;
     x = x % 4 + 1;
     // Setting s faces (s - 1) quarter turns round from setting 1.
-    lab::turn(clickObject, *this, "SymbolLock.clickObject", {0, 90.0f * static_cast<float>(x - 1), 0}, 1);
+    steps::turn(clickObject, *this, "SymbolLock.clickObject", {0, 90.0f * static_cast<float>(x - 1), 0}, 1);
     if (digit < 1 || digit > 4) {
         eng::log::error("SymbolLock on '" + object().path() + "' has digit " + std::to_string(digit) +
                         ", not 1 to 4; the dial turns but sets no place");

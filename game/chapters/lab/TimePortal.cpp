@@ -5,7 +5,7 @@
 #include "engine/Log.h"
 #include "game/audio/AudioManager.h"
 #include "game/camera/FadeInOut.h"
-#include "game/chapters/lab/LabSteps.h"
+#include "game/interaction/PuzzleSteps.h"
 #include "game/story/Dialogue.h"
 
 namespace game {
@@ -50,7 +50,7 @@ void TimePortal::start() {
     if (eng::SceneObject* symbol = Symbol.get()) ren = symbol->get<eng::Renderer>();
 }
 
-void TimePortal::onEnable() { lab::setOwnCollider(object(), true); }
+void TimePortal::onEnable() { steps::setOwnCollider(object(), true); }
 
 void TimePortal::ApplyYear(int year) {
     if (year < 0 || year > 9) {
@@ -77,14 +77,14 @@ void TimePortal::ApplyYear(int year) {
 eng::Routine TimePortal::Teleport() {
     if (FadeInOut* fade = FadeInOut::fadeInOutInstance.get()) fade->Fade(1, 0, 1);
     playSound("Teleport");
-    lab::setOwnCollider(object(), false);
+    steps::setOwnCollider(object(), false);
     ApplyYear(yearNumber);
     co_await eng::Wait(1);
     showDialogue(34, 2);
     co_await eng::Wait(4);
     showDialogue(2, 2);
     co_await eng::Wait(4);
-    lab::setOwnCollider(object(), true);
+    steps::setOwnCollider(object(), true);
 }
 
 }  // namespace game

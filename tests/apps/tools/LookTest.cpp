@@ -1,5 +1,6 @@
 // eq_look on a small folder: the contact sheet shows the template, the room's
-// view is written, and the tiny and the hidden colliders are listed.
+// view is written, and the tiny and the hidden colliders are listed; rooms
+// that turn without a rig's room switches are each drawn alone.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -32,4 +33,25 @@ TEST(Look, DrawsTheSheetAndTheRoomAndListsTheCollidersAFingerMisses) {
     const unsigned char* middle = sheet + (static_cast<std::size_t>(height / 2) * width + width / 2) * 3;
     EXPECT_GT(middle[0], middle[2] + 60) << "red in the middle of the tile";
     stbi_image_free(sheet);
+}
+
+TEST(Look, DrawsEachTurningRoomAloneAtEachQuarterTurn) {
+    const auto out = testsupport::freshDataFolder("look-rooms");
+    const auto run = testsupport::runShell(std::string(EQ_LOOK) + " " + kFolder.string() + " " + out.string() + " Rooms");
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    for (const char* room : {"Blue Room", "Red Room"})
+        for (int turn : {0, 90, 180, 270})
+            EXPECT_TRUE(std::filesystem::exists(out / ("Rooms-" + std::string(room) + "-" + std::to_string(turn) + ".png")))
+                << room << " " << turn << "\n" << run.out;
+
+    // Facing its far wall, each room shows its own colour, not the other's.
+    int width = 0, height = 0, channels = 0;
+    for (const auto& [room, red] : {std::pair{"Blue Room", false}, std::pair{"Red Room", true}}) {
+        unsigned char* view = stbi_load((out / ("Rooms-" + std::string(room) + "-0.png")).string().c_str(), &width,
+                                        &height, &channels, 3);
+        ASSERT_NE(view, nullptr) << run.out;
+        const unsigned char* middle = view + (static_cast<std::size_t>(height / 2) * width + width / 2) * 3;
+        EXPECT_EQ(middle[0] > middle[2], red) << room;
+        stbi_image_free(view);
+    }
 }

@@ -11,6 +11,8 @@
 
 #include "LabPlay.h"
 #include "engine/ClassValues.h"
+#include "game/save/ScriptData.h"
+#include "game/save/SerializationManager.h"
 #include "game/chapters/lab/BlockArrowClick.h"
 #include "game/chapters/lab/DragPuzzleCube.h"
 
@@ -165,6 +167,23 @@ TEST(Blocks, TheStartLayoutTakesThirtyMovesAndPlayedThroughTheArrowsOpensThePlay
     play.tap("Arrow Up");
     play.wait(1.1f);
     EXPECT_EQ(play.plays("Door Open"), 1);
+    EXPECT_EQ(Play::complaints(), "");
+}
+
+// The arrows ask for the saved record when their room first comes up, which
+// may be long after the record was applied and the blocks solved since.
+TEST(Blocks, AnArrowStartingLateKeepsTheBlocksSolvedSinceTheRecordWasApplied) {
+    Play play("LateArrow");
+    ASSERT_TRUE(play.started);
+    ASSERT_TRUE(game::SerializationManager::Save("LabScript", game::ScriptData{}));  // an earlier visit: unsolved
+    play.run("scene LateArrow");
+    play.wait(0.5f);
+    ASSERT_EQ(BlockArrowClick::once, 0) << "the record is applied 0.3 s after the start";
+    BlockArrowClick::once = 1;  // solved in this visit
+    play.find("Late Room").setActive(true);
+    play.run("frames 2");
+    EXPECT_EQ(BlockArrowClick::CurrentGameobject.get(), &play.find("Minus Block")) << "the arrow has started";
+    EXPECT_EQ(BlockArrowClick::once, 1) << "the late start loaded the old record again";
     EXPECT_EQ(Play::complaints(), "");
 }
 

@@ -1,10 +1,10 @@
-#include "game/chapters/lab/LabSteps.h"
+#include "game/interaction/PuzzleSteps.h"
 
 #include "engine/Collider.h"
 #include "engine/Tween.h"
 #include "game/camera/Required.h"
 
-namespace game::lab {
+namespace game::steps {
 
 void show(const eng::Ref<eng::SceneObject>& ref, const eng::Component& owner, std::string_view field, bool active) {
     if (eng::SceneObject* target = required(ref, owner, field)) target->setActive(active);
@@ -19,4 +19,4 @@ void setOwnCollider(eng::SceneObject& object, bool enabled) {
     if (auto* collider = object.get<eng::Collider>()) collider->enabled = enabled;
 }
 
-}  // namespace game::lab
+}  // namespace game::steps
