@@ -10,6 +10,12 @@ namespace game {
 
 namespace {
 
+// A scene without one (a closed window in a scene that keeps nothing) is no fault.
+template <typename T>
+T* registered(eng::RegisteredInstance<T>& instance) {
+    return instance.exists() ? instance.get() : nullptr;
+}
+
 // Those already playing end before the save, so it holds the reward with the
 // item it used up; then both records, the scene objects first.
 eng::Routine SaveAfterRewards() {
@@ -21,8 +27,8 @@ eng::Routine SaveAfterRewards() {
 // Input is left as it is: a page hidden for a while comes back to its visit.
 eng::Routine SaveWhenRestored() {
     co_await eng::Until([] {
-        const ObjectsToSave* objects = ObjectsToSave::objectToSaveInstance.get();
-        const ScriptDataToSave* script = ScriptDataToSave::scriptDataToSaveInstance.get();
+        const ObjectsToSave* objects = registered(ObjectsToSave::objectToSaveInstance);
+        const ScriptDataToSave* script = registered(ScriptDataToSave::scriptDataToSaveInstance);
         return (!objects || objects->loadedThisVisit()) && (!script || script->loadedThisVisit());
     });
     co_await SaveAfterRewards();
@@ -45,8 +51,8 @@ eng::Routine CompleteChapter(std::string chapterName, int chapterOpened) {
 }
 
 eng::RoutineId StartSavingBeforeClose() {
-    ObjectsToSave* objects = ObjectsToSave::objectToSaveInstance.get();
-    ScriptDataToSave* script = ScriptDataToSave::scriptDataToSaveInstance.get();
+    ObjectsToSave* objects = registered(ObjectsToSave::objectToSaveInstance);
+    ScriptDataToSave* script = registered(ScriptDataToSave::scriptDataToSaveInstance);
     eng::Behaviour* saver = objects ? static_cast<eng::Behaviour*>(objects) : script;
     return saver ? saver->startSceneRoutine(SaveWhenRestored()) : eng::RoutineId{};
 }
