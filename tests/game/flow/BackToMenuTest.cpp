@@ -102,13 +102,18 @@ TEST_F(BackToMenu, TheSaveWaitsForTheRewardAndKeepsHiddenTurnedObjectsExactly) {
 
 // A reward longer than the wait's bound does not hold the player: after 3 s the
 // records are written as they are, and the log says why.
-TEST_F(BackToMenu, TheWaitForARewardIsBounded) {
-    ASSERT_TRUE(play(R"(
+// The reader takes the card: a reward of 5 s.
+constexpr const char* kCardRead = R"(
         tap Card
         tap HouseOutsideToLiving
         wait 1
         press "Slot 0"
         tap "Solution Fingerprint"
+)";
+
+TEST_F(BackToMenu, TheWaitForARewardIsBounded) {
+    ASSERT_TRUE(play(kCardRead));
+    ASSERT_TRUE(play(R"(
         press "Back Button"
         wait 0.3
         press "Yes Button"
@@ -145,12 +150,8 @@ TEST_F(ClosingTheWindow, SavesTheVisitOnceTheRewardPlayingHasEnded) {
 // The drop that menu-during-reward.run leaves for the menu, closed at the same
 // moment instead: the reward and the used-up card are saved together.
 TEST_F(ClosingTheWindow, AsLateInARewardAsTheYesButtonKeepsItWhole) {
+    ASSERT_TRUE(play(kCardRead));
     ASSERT_TRUE(play(R"(
-        tap Card
-        tap HouseOutsideToLiving
-        wait 1
-        press "Slot 0"
-        tap "Solution Fingerprint"
         wait 0.5
         tap HouseLivingToOutside
         wait 1.5
