@@ -145,6 +145,8 @@ int DesktopGame::play() {
         const int fps = eng::app::targetFrameRate() > 0 ? eng::app::targetFrameRate() : kDefaultFrameRate;
         std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps)));
     }
+    // A closed window keeps the visit as going back to the menu would.
+    game.saveBeforeClose();
     eng::app::setLinkOpener(nullptr);
     return status;
 }

@@ -11,6 +11,7 @@
 #include "engine/SceneManager.h"
 #include "game/GameClasses.h"
 #include "game/audio/ClipLibrary.h"
+#include "game/flow/SaveVisit.h"
 
 namespace host {
 
@@ -73,6 +74,16 @@ void Host::frame(float deltaTime) {
     world_.step(deltaTime);
     if (platform_) platform_->draw(world_);
     world_.audio().updateOutput();
+}
+
+void Host::saveBeforeClose() {
+    const eng::RoutineId saving = game::StartSavingBeforeClose();
+    // The records apply within a second of a scene's start and the rewards are
+    // let run for a few seconds more; past that the wait is broken.
+    constexpr float kLongestWait = 10;
+    for (float waited = 0; saving && world_.routines().running(saving) && waited < kLongestWait;
+         waited += eng::Time::kFixedStep)
+        world_.step(eng::Time::kFixedStep);
 }
 
 }  // namespace host

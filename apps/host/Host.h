@@ -60,6 +60,10 @@ public:
     // Without a platform (headless runs, and while a script plays) the input
     // is what the caller queued and nothing is shown.
     void frame(float deltaTime);
+    // The window closing or the page going away: keeps the visit's progress
+    // as leaving for the menu does. Game time runs on, undrawn and unheard,
+    // until the scene's rewards have ended and its records are written.
+    void saveBeforeClose();
     // The platform is the caller's and must outlive its use; null: none.
     void setPlatform(Platform* platform) { platform_ = platform; }
     eng::World& world() { return world_; }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <sstream>
 
@@ -147,6 +149,12 @@ void Runner::note(const std::string& text) {
 }
 
 bool Runner::run(std::string_view script, std::string_view scriptName) {
+    if (!runScript(script, scriptName, 0)) return false;
+    note("script done");
+    return true;
+}
+
+bool Runner::runScript(std::string_view script, std::string_view scriptName, int depth) {
     std::size_t lineNo = 0;
     std::size_t pos = 0;
     std::string section;
@@ -161,16 +169,30 @@ bool Runner::run(std::string_view script, std::string_view scriptName) {
             note("## " + section);
             continue;
         }
-        if (splitWords(line).empty()) continue;
-        std::string failure = runLine(line);
+        const Args words = splitWords(line);
+        if (words.empty()) continue;
+        std::string failure = words[0] == "include" ? include(words, scriptName, depth) : runWords(words);
         if (!failure.empty()) {
             trace_ << scriptName << ":" << lineNo << ": " << line << (section.empty() ? "" : "    (in \"" + section + "\")")
                    << "\n  FAILED: " << failure << '\n';
             return false;
         }
     }
-    note("script done");
     return true;
+}
+
+std::string Runner::include(const Args& a, std::string_view scriptName, int depth) {
+    if (a.size() != 2) return "usage: include FILE (a path from this script's folder)";
+    if (depth >= kDeepestInclude)
+        return "includes nest deeper than " + std::to_string(kDeepestInclude) + " (does a script include itself?)";
+    const std::filesystem::path file = std::filesystem::path(scriptName).parent_path() / a[1];
+    std::ifstream in(file);
+    if (!in) return "cannot read " + file.string();
+    std::stringstream text;
+    text << in.rdbuf();
+    note("include " + file.string());
+    // The included script reports its own failing line; this one says where it was included.
+    return runScript(text.str(), file.string(), depth + 1) ? std::string() : "in the script included here";
 }
 
 std::string Runner::runLine(std::string_view line) { return runWords(splitWords(line)); }
@@ -193,6 +215,7 @@ std::string Runner::runWords(const Args& a) {
     if (verb == "drag") return drag(a);
     if (verb == "press") return press(a);
     if (verb == "scene") return loadScene(a);
+    if (verb == "include") return "include works in a script file, whose folder its path starts from";
     if (verb == "expect") return expect(a);
     if (verb == "wait") {
         if (a.size() != 2 || !parseFloat(a[1], n) || !(n >= 0 && n <= kLongestWait))

@@ -35,6 +35,8 @@
 //     expect sound "Pickup Item"  played at some point in this run
 //     expect log "Failed to load file at 0"
 //     expect scene House
+//     include house.run           play another script here, its path taken
+//                                 from this script's folder
 //
 // Names are object names (the first object of that name) or paths from the
 // scene root ("/Kitchen/Drawer"). Tolerances default to those shown.
@@ -61,8 +63,12 @@ class Runner {
 public:
     Runner(host::Host& game, std::ostream& trace);
 
-    // Runs every line; stops at the first failure. True when all held.
+    // Runs every line; stops at the first failure. True when all held. An
+    // included script's path is taken from the folder of `scriptName`.
     bool run(std::string_view script, std::string_view scriptName);
+    // Scripts may include scripts that include others, this deep at most (a
+    // script that includes itself ends here).
+    static constexpr int kDeepestInclude = 8;
     // One line, without the file context. Empty result means it held.
     std::string runLine(std::string_view line);
     std::string runWords(const std::vector<std::string>& words);
@@ -85,6 +91,9 @@ public:
 
 private:
     using Args = std::vector<std::string>;
+    bool runScript(std::string_view script, std::string_view scriptName, int depth);
+    // Empty when the included script played to its end.
+    std::string include(const Args& a, std::string_view scriptName, int depth);
     void step();
     std::string tap(const Args& a);
     std::string drag(const Args& a);

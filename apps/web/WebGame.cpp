@@ -132,6 +132,9 @@ void WebGame::listen() {
                                                   static_cast<WebGame*>(self)->fitCanvas();
                                                   return EM_FALSE;
                                               });
+    // A page going away (closed, reloaded, or left for another app on a
+    // phone) is hidden first, and may never run again after it.
+    emscripten_set_visibilitychange_callback(this, EM_TRUE, onVisibility);
     emscripten_set_webglcontextlost_callback(kCanvas, this, EM_TRUE, onContextLost);
     emscripten_set_webglcontextrestored_callback(kCanvas, this, EM_TRUE, onContextRestored);
 }
@@ -228,6 +231,13 @@ EM_BOOL WebGame::onKey(int type, const EmscriptenKeyboardEvent* e, void* self) {
 
 EM_BOOL WebGame::onResize(int, const EmscriptenUiEvent*, void* self) {
     static_cast<WebGame*>(self)->fitCanvas();
+    return EM_FALSE;
+}
+
+// Hidden: the visit is saved as going back to the menu would save it, and the
+// saves go on to IndexedDB. Shown again, the visit plays on.
+EM_BOOL WebGame::onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* self) {
+    if (e->hidden) static_cast<WebGame*>(self)->host_->saveBeforeClose();
     return EM_FALSE;
 }
 

@@ -51,6 +51,7 @@ private:
     static EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* self);
     static EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void* self);
     static EM_BOOL onResize(int type, const EmscriptenUiEvent* e, void* self);
+    static EM_BOOL onVisibility(int type, const EmscriptenVisibilityChangeEvent* e, void* self);
     static EM_BOOL onContextLost(int type, const void* reserved, void* self);
     static EM_BOOL onContextRestored(int type, const void* reserved, void* self);
 

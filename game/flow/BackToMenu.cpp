@@ -3,10 +3,9 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "game/flow/Panel.h"
+#include "game/flow/SaveVisit.h"
 #include "game/flow/SceneChange.h"
 #include "game/interaction/PlayerController.h"
-#include "game/save/ObjectsToSave.h"
-#include "game/save/ScriptDataToSave.h"
 
 namespace game {
 
@@ -25,17 +24,7 @@ void BackToMenu::YesButton() {
 void BackToMenu::NoButton() { closePanel(backToMenu, background); }
 
 eng::Routine BackToMenu::Leaving() {
-    // No new sequence starts now; those already playing end before the save,
-    // so it holds the reward with the item it used up. Some give input back as
-    // they end, so it is taken again after.
-    PlayerController::playerClickOn = false;
-    co_await eng::SceneRoutinesEnded();
-    PlayerController::playerClickOn = false;
-
-    // Both records, the scene objects first.
-    if (auto* objects = ObjectsToSave::objectToSaveInstance.get()) objects->OnSave();
-    if (auto* script = ScriptDataToSave::scriptDataToSaveInstance.get()) script->OnSave();
-
+    co_await SaveVisit();
     // The menu loads behind the curtain; input comes back as it takes over.
     co_await LoadBehindCurtain(kMenuScene, [] { PlayerController::playerClickOn = true; });
 }

@@ -2,12 +2,9 @@
 
 #include "game/flow/CarAnim.h"
 #include "game/flow/CarAnim2.h"
-#include "game/flow/OnlineCalls.h"
+#include "game/flow/SaveVisit.h"
 #include "game/flow/SceneChange.h"
-#include "game/flow/SelectChapter.h"
 #include "game/interaction/PlayerController.h"
-#include "game/save/ObjectsToSave.h"
-#include "game/save/ScriptDataToSave.h"
 
 namespace game {
 
@@ -19,18 +16,9 @@ void ChangeChapter::onTapDown() {
     startSceneRoutine(EndChapter());
 }
 
-void ChangeChapter::SaveChapter() const {
-    if (ObjectsToSave* objects = ObjectsToSave::objectToSaveInstance.get()) objects->OnSave();
-    if (ScriptDataToSave* script = ScriptDataToSave::scriptDataToSaveInstance.get()) script->OnSave();
-    SelectChapter::recordProgress(passChapterNext);
-}
-
 eng::Routine ChangeChapter::EndChapter() {
-    onlineCalls().unlockAchievement(currentSceneName);
     reviewStart = passChapterNext;
-    // A reward still playing would be saved half done.
-    co_await eng::SceneRoutinesEnded();
-    SaveChapter();
+    co_await CompleteChapter(currentSceneName, passChapterNext);
     if (anim == 2) {
         if (CarAnim2* car = CarAnim2::CarAnim2Instance.get()) car->CarStart2();
     } else if (anim == 1) {

@@ -24,11 +24,6 @@ public:
 
     void onTapDown() override;
 
-    // Writes what the chapter end keeps: the chapter's scene-object and
-    // script-data records and the menu's progress. Everything the chapter end
-    // saves goes through here.
-    void SaveChapter() const;
-
 private:
     // A scene routine: it plays on if the car is hidden, and waits for the
     // rewards still playing before it saves.

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "game/flow/Panel.h"
 #include "game/online/Achievments.h"
 #include "game/online/OnlineServices.h"
 
@@ -26,5 +27,12 @@ void AchievementsPanel::Refresh() {
         row->text = rowText(chapter, services->gameServices->achievementUnlockedDate(achievements->identifierFor(chapter)));
     }
 }
+
+void AchievementsPanel::Open() {
+    Refresh();
+    openPanel(panel, background, object(), "AchievementsPanel.panel");
+}
+
+void AchievementsPanel::Close() { closePanel(panel, background); }
 
 }  // namespace game

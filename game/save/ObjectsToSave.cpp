@@ -43,6 +43,7 @@ void ObjectsToSave::OnSave() {
 }
 
 void ObjectsToSave::OnLoad() {
+    loadedThisVisit_ = true;
     const auto path = SerializationManager::savePath(fileSaveName);
     auto record = SerializationManager::Load(path);  // nothing, and no message, when there is no file
     if (!record) return;

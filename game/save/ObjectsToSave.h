@@ -36,8 +36,12 @@ public:
     void OnSave();
     // Reads the record, if there is one, and applies it: objects, then inventory.
     void OnLoad();
+    // Whether this visit's record has been looked for (and applied, if there was one).
+    bool loadedThisVisit() const { return loadedThisVisit_; }
 
 private:
+    bool loadedThisVisit_ = false;
+
     // After every other behaviour of the scene has started; an object routine.
     eng::Routine LateStart();
     void restoreObjects();

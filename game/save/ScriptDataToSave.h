@@ -75,6 +75,8 @@ public:
     // solved since. The chapter's reset and the later start-up load keep the
     // saved values winning whatever order the starts ran in.
     static void loadAtPuzzleStart();
+    // Whether this visit's record has been looked for (and applied, if there was one).
+    bool loadedThisVisit() const { return loadedThisVisit_; }
     // Capture into setScriptData and apply from getScriptData, for one group.
     void GetValues(std::string_view group);
     void SetValues(std::string_view group);

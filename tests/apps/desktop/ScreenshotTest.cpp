@@ -1,7 +1,8 @@
 // Screenshots of the runner's test room and of the play-core fixture chapter:
 // each object the runner taps is drawn at its tap point in its material's
 // colour, the button where `press` taps it, the room darkens when its lamp goes
-// off, and a close-up, a selected item and a dialogue show on screen.
+// off, and a close-up, a selected item and a dialogue show on screen; and the
+// real menu's achievements panel over the menu.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,11 +22,14 @@
 #include "TestDisplay.h"
 #include "TestFolders.h"
 #include "engine/ClassRegistry.h"
+#include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/UiRect.h"
 #include "engine/World.h"
 #include "engine/render/FrameRenderer.h"
+#include "game/camera/CameraChangeMenu.h"
+#include "game/flow/GameStart.h"
 #include "game/inventory/InventorySlot.h"
 
 namespace {
@@ -252,4 +256,41 @@ TEST_F(Screenshots, TheHousesKeyShowsInItsSlotAsTheBrassKeyThatWasPickedUp) {
     EXPECT_EQ(brass(before, slot), 0) << "an empty slot";
     EXPECT_GT(brass(carried, slot), 40) << "the slot shows the brass key, drawn from its prop";
     EXPECT_EQ(brass(carried, next), 0) << "and the next slot stays empty";
+}
+
+// The real menu after its opening: the achievements button opens the panel
+// over the menu with a row of words for each chapter, and its close button
+// takes it away again.
+TEST_F(Screenshots, TheMenusAchievementsPanelShowsItsRowsOverTheMenuAndCloses) {
+    const std::filesystem::path content = kSource / "content";
+    const std::string open = "wait 12.5\npress \"Controls Done\"\npress \"Achievements Button\"\nwait 0.5\n";
+    // Each run a first launch, as a new process is: the opening plays once a
+    // run, and the menu opens on its main view.
+    const auto firstLaunch = [] {
+        game::GameStart::onceDone = 0;
+        game::CameraChangeMenu::once = 0;
+    };
+    firstLaunch();
+    const Png shown = shoot(open, "menu-achievements", content);
+    firstLaunch();
+    const Png closed = shoot(open + "press \"/Panels Canvas/Achievements Panel/Close\"\nwait 0.5\n", "menu-closed", content);
+    firstLaunch();
+    eng::World& world = headless(content, open).world();
+    const eng::SceneObject* panel = world.findByPath("/Panels Canvas/Achievements Panel");
+    ASSERT_NE(panel, nullptr);
+    const eng::Rect area = panel->get<eng::UiRect>()->screenRect();
+    ASSERT_GT(area.size().x, 400) << "the panel is open";
+    const eng::Color plain = panel->get<eng::Image>()->color;
+    // Its margin, left of the rows, and the first and last rows' words.
+    const eng::Vec2 margin{area.min.x + 8, area.min.y + area.size().y / 2};
+    const std::vector<std::pair<std::string, eng::Color>> colours{{"panel", plain}, {"black", {0, 0, 0, 1}}};
+    EXPECT_EQ(closest(shown.at(margin), colours), "panel");
+    for (const char* row : {"House Row", "Hospital Row"}) {
+        const eng::Rect words = panel->find(row)->get<eng::UiRect>()->screenRect();
+        const eng::Rect blank{{words.max.x - 8, words.min.y}, words.max};  // the words are short and start on the left
+        EXPECT_GT(coloursIn(shown, words), coloursIn(shown, blank) + 2) << row << " has its words";
+    }
+    const eng::Color before = shown.at(margin), after = closed.at(margin);
+    EXPECT_GT(std::abs(before.r - after.r) + std::abs(before.g - after.g) + std::abs(before.b - after.b), 0.1f)
+        << "closed, the menu shows there again";
 }

@@ -122,6 +122,40 @@ TEST_F(RunnerPlay, AFailedLineStopsTheScriptAndIsReportedWithItsPlace) {
     EXPECT_EQ(fixture::LiftOnTap::taps, 0) << "nothing after the failure ran";
 }
 
+TEST_F(RunnerPlay, AnIncludedScriptPlaysInPlaceWithPathsFromItsOwnFolder) {
+    const std::string whole = (kFixtures / "include/whole.run").string();
+    // parts/crate.run includes crate-check.run from parts/, not from here.
+    EXPECT_TRUE(runner.run("expect scene Room\ninclude parts/crate.run\nexpect value LiftOnTap.taps 1\n", whole))
+        << trace.str();
+    EXPECT_EQ(fixture::LiftOnTap::taps, 1);
+
+    // A failure inside is reported at its own line, then where it was included.
+    EXPECT_FALSE(runner.run("include parts/lamp.run\ntap Box\n", whole));
+    const std::string lamp = (kFixtures / "include/parts/lamp.run").string();
+    EXPECT_NE(trace.str().find(lamp + ":3: expect active Lamp    (in \"The lamp\")"), std::string::npos) << trace.str();
+    EXPECT_NE(trace.str().find(whole + ":1: include parts/lamp.run\n  FAILED: in the script included here"),
+              std::string::npos)
+        << trace.str();
+    EXPECT_EQ(fixture::LiftOnTap::taps, 1) << "nothing after the failed include ran";
+
+    struct Case {
+        const char* script;
+        const char* says;
+    };
+    const std::string loop = (kFixtures / "include/loop.run").string();
+    const Case cases[] = {
+        {"include parts/none.run", "cannot read "},
+        {"include", "usage: include FILE (a path from this script's folder)"},
+        {"include loop.run", "includes nest deeper than 8 (does a script include itself?)"},
+    };
+    for (const Case& c : cases) {
+        trace.str("");
+        EXPECT_FALSE(runner.run(c.script, whole)) << c.script;
+        EXPECT_NE(trace.str().find(std::string("FAILED: ") + c.says), std::string::npos) << c.script << "\n" << trace.str();
+    }
+    EXPECT_EQ(runner.runLine("include parts/lamp.run"), "include works in a script file, whose folder its path starts from");
+}
+
 TEST_F(RunnerPlay, GesturesArriveAsTouchesAPlayerWouldMake) {
     auto& journal = game.world().findByName("Gate")->add<TouchJournal>();
     const float width = 1280;

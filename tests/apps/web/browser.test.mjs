@@ -94,29 +94,26 @@ test("a lost WebGL context comes back and the game draws again", () => withBrows
   assert.ok(log.some(l => l.includes("The WebGL context is back")), log.join("\n"));
 }));
 
-test("progress made in a chapter survives a page reload", () => withBrowser({ touch: true }, async ({ page, log }) => {
-  const walk = runnerTaps({ runner, content: fixture, scene: "Rewards", script: join(scripts, "menu-during-reward.run"),
-                            height: HEIGHT });
-  await openGame(page, rooms.url + "?scene=Rewards");
-  await playTaps(page, walk);
-  // Stored when IndexedDB has every write: none under way and at least one done.
-  await page.waitForFunction(() => Module.eqStores > 0 && !Module.eqStoring, null, { timeout: 10000 });
-  await page.reload();
-  await waitForFirstFrame(page);
-  // What the reloaded page read back from IndexedDB must carry the progress:
-  // the runner, started on those files, finds the reward and the card used up.
-  const files = await page.evaluate(() => {
-    const found = {};
-    (function walk(folder) {
-      for (const name of FS.readdir(folder)) {
-        if (name === "." || name === "..") continue;
-        const path = folder + "/" + name;
-        if (FS.isDir(FS.stat(path).mode)) walk(path);
-        else found[path.slice("/data/".length)] = Array.from(FS.readFile(path));
-      }
-    })("/data");
-    return found;
-  });
+// Stored when IndexedDB has every write: none under way and at least one done.
+const allStored = page => page.waitForFunction(() => Module.eqStores > 0 && !Module.eqStoring, null, { timeout: 10000 });
+
+// What the page holds in its data folder (after a reload: what it read back from IndexedDB).
+const savedFiles = page => page.evaluate(() => {
+  const found = {};
+  (function walk(folder) {
+    for (const name of FS.readdir(folder)) {
+      if (name === "." || name === "..") continue;
+      const path = folder + "/" + name;
+      if (FS.isDir(FS.stat(path).mode)) walk(path);
+      else found[path.slice("/data/".length)] = Array.from(FS.readFile(path));
+    }
+  })("/data");
+  return found;
+});
+
+// The runner, started on the page's saves, must find the progress: the reward
+// and the card used up.
+function playOnSaves(files, script) {
   assert.ok(Object.keys(files).some(f => f.endsWith(".save")), `saves after the reload: ${Object.keys(files)}`);
   const data = mkdtempSync(join(tmpdir(), "eq-web-saves-"));
   try {
@@ -124,11 +121,40 @@ test("progress made in a chapter survives a page reload", () => withBrowser({ to
       mkdirSync(dirname(join(data, name)), { recursive: true });
       writeFileSync(join(data, name), Buffer.from(bytes));
     }
-    runWasmRunner(runner, ["--quiet", "--content", fixture, "--data", data, "--scene", "Rewards",
-                           join(scripts, "after-restart.run")]);
+    runWasmRunner(runner, ["--quiet", "--content", fixture, "--data", data, "--scene", "Rewards", join(scripts, script)]);
   } finally {
     rmSync(data, { recursive: true, force: true });
   }
+}
+
+test("progress made in a chapter survives a page reload", () => withBrowser({ touch: true }, async ({ page, log }) => {
+  const walk = runnerTaps({ runner, content: fixture, scene: "Rewards", script: join(scripts, "menu-during-reward.run"),
+                            height: HEIGHT });
+  await openGame(page, rooms.url + "?scene=Rewards");
+  await playTaps(page, walk);
+  await allStored(page);
+  await page.reload();
+  await waitForFirstFrame(page);
+  playOnSaves(await savedFiles(page), "after-restart.run");
+  noErrors(log);
+}));
+
+test("a page hidden in the middle of a reward keeps the visit as going back to the menu would",
+     () => withBrowser({ touch: true }, async ({ page, log }) => {
+  const walk = runnerTaps({ runner, content: fixture, scene: "Rewards", script: join(scripts, "hide-during-reward.run"),
+                            height: HEIGHT });
+  await openGame(page, rooms.url + "?scene=Rewards");
+  await playTaps(page, walk);
+  // As the browser does when the tab is closed or left for another app.
+  await page.evaluate(() => {
+    Object.defineProperty(document, "hidden", { configurable: true, get: () => true });
+    Object.defineProperty(document, "visibilityState", { configurable: true, get: () => "hidden" });
+    document.dispatchEvent(new Event("visibilitychange"));
+  });
+  await allStored(page);
+  await page.reload();
+  await waitForFirstFrame(page);
+  playOnSaves(await savedFiles(page), "after-restart.run");
   noErrors(log);
 }));
 

@@ -208,12 +208,20 @@ TEST_F(FlowPlay, ProgressSurvivesARestartAfterTwoChapters) {
     EXPECT_EQ(SelectChapter::localNextChapter, 3);
 }
 
-TEST_F(FlowPlay, TheLastChapterEndsInTheCreditsOnce) {
+TEST_F(FlowPlay, TheLastChapterEndsAsEveryChapterDoesThenInTheCreditsOnce) {
     coldStart("Hospital");
+    online.watchedSave = "HospitalObjects";
     wait(1);
     run("tap \"Way Out\"");
     EXPECT_FALSE(PlayerController::playerClickOn);
     EXPECT_FALSE(obj("Way Out").get<eng::Collider>()->enabled);
+    EXPECT_EQ(online.calls, std::vector<std::string>{"unlock Hospital"});
+    EXPECT_EQ(online.savedAtCall, std::vector<bool>{false}) << "the achievement is asked for before the saves";
+    EXPECT_TRUE(saved("HospitalObjects"));
+    EXPECT_TRUE(saved("HospitalScript"));
+    auto menuRecord = game::SerializationManager::Load(game::SerializationManager::savePath(SelectChapter::kMenuScriptName));
+    ASSERT_TRUE(menuRecord);
+    EXPECT_EQ(std::get<game::ScriptData>(*menuRecord).chapterOpen, SelectChapter::kLastChapter);
     waitForScene("Menu", 12);
     ASSERT_EQ(world().scenes().activeSceneName(), "Menu");
     EXPECT_GE(now(), 10.5) << "5.5 s of fade, then 4 s of curtain";

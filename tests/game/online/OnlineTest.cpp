@@ -124,11 +124,18 @@ TEST_F(OnlineMenu, FinishingAChapterUnlocksItsIdentifierAndThePanelShowsIt) {
     };
     for (const auto& [row, text] : rows) EXPECT_EQ(component<eng::Text>(row).text, text) << row;
 
+    // A chapter that holds no Achievments of its own unlocks the configured identifier.
+    play("scene Chapter");
+    game::onlineCalls().unlockAchievement("Hospital");
+    EXPECT_EQ(online().gameServices().unlockRequests().back(), "EQACH0000000000006");
+    EXPECT_FALSE(eng::log::contains("No Achievments instance in this scene; the call is skipped", eng::LogLevel::Error));
+
     // Kept with the installation: the next run's panel shows the same.
     start();
     world().findByName("Achievements Panel")->setActive(true);
     play("frames 1");
     EXPECT_EQ(component<eng::Text>("Lab Row").text, "Lab: unlocked " + today);
+    EXPECT_EQ(component<eng::Text>("Hospital Row").text, "Hospital: unlocked " + today);
 }
 
 TEST_F(OnlineMenu, ASecondAchievmentsWarnsAndTheFirstServes) {
