@@ -3,12 +3,11 @@
 // with the sites, the wasm runner and the fixture named in the environment.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { mkdirSync, readdirSync, rmSync } from "node:fs";
 import { fileURLToPath } from "node:url";
-import { dirname, join } from "node:path";
+import { join } from "node:path";
 
-import { openBrowser, openGame, pictureFacts, waitForFirstFrame } from "./Browser.mjs";
+import { dataFolderStored, noErrors, openGame, pictureFacts, readDataFolder, waitForFirstFrame, withBrowser as withBrowserOf } from "./Browser.mjs";
 import { startServer } from "./StaticServer.mjs";
 import { playTaps, runnerTaps, runWasmRunner } from "./Walkthrough.mjs";
 
@@ -31,19 +30,7 @@ after(async () => {
   await rooms?.stop();
 });
 
-async function withBrowser(options, body) {
-  const browser = await openBrowser({ width: WIDTH, height: HEIGHT, ...options });
-  try {
-    await body(browser);
-  } catch (e) {
-    e.message += "\nbrowser log:\n" + browser.log.join("\n");
-    throw e;
-  } finally {
-    await browser.close();
-  }
-}
-
-const noErrors = log => assert.deepEqual(log.filter(l => /^(error|pageerror)/.test(l)), []);
+const withBrowser = (options, body) => withBrowserOf({ width: WIDTH, height: HEIGHT, ...options }, body);
 
 test("the page loads and draws the menu", () => withBrowser({}, async ({ page, log }) => {
   const firstFrame = await openGame(page, game.url);
@@ -99,31 +86,15 @@ test("progress made in a chapter survives a page reload", () => withBrowser({ to
                             height: HEIGHT });
   await openGame(page, rooms.url + "?scene=Rewards");
   await playTaps(page, walk);
-  // Stored when IndexedDB has every write: none under way and at least one done.
-  await page.waitForFunction(() => Module.eqStores > 0 && !Module.eqStoring, null, { timeout: 10000 });
+  await dataFolderStored(page);
   await page.reload();
   await waitForFirstFrame(page);
   // What the reloaded page read back from IndexedDB must carry the progress:
   // the runner, started on those files, finds the reward and the card used up.
-  const files = await page.evaluate(() => {
-    const found = {};
-    (function walk(folder) {
-      for (const name of FS.readdir(folder)) {
-        if (name === "." || name === "..") continue;
-        const path = folder + "/" + name;
-        if (FS.isDir(FS.stat(path).mode)) walk(path);
-        else found[path.slice("/data/".length)] = Array.from(FS.readFile(path));
-      }
-    })("/data");
-    return found;
-  });
-  assert.ok(Object.keys(files).some(f => f.endsWith(".save")), `saves after the reload: ${Object.keys(files)}`);
-  const data = mkdtempSync(join(tmpdir(), "eq-web-saves-"));
+  const data = await readDataFolder(page);
   try {
-    for (const [name, bytes] of Object.entries(files)) {
-      mkdirSync(dirname(join(data, name)), { recursive: true });
-      writeFileSync(join(data, name), Buffer.from(bytes));
-    }
+    assert.ok(readdirSync(data, { recursive: true }).some(f => f.endsWith(".save")),
+              `saves after the reload: ${readdirSync(data, { recursive: true })}`);
     runWasmRunner(runner, ["--quiet", "--content", fixture, "--data", data, "--scene", "Rewards",
                            join(scripts, "after-restart.run")]);
   } finally {
