@@ -6,6 +6,12 @@ import { accessSync, constants, mkdirSync, mkdtempSync, rmSync, writeFileSync } 
 import { tmpdir } from "node:os";
 import { delimiter, dirname, join } from "node:path";
 
+// A setting the test runs with, from ctest's environment.
+export const env = name => {
+  if (!process.env[name]) throw new Error(`${name} is not set`);
+  return process.env[name];
+};
+
 export function chromiumOnPath() {
   for (const folder of (process.env.PATH || "").split(delimiter)) {
     const file = join(folder, "chromium");

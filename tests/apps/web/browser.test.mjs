@@ -7,17 +7,17 @@ import { mkdirSync, readdirSync, rmSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { join } from "node:path";
 
-import { dataFolderStored, noErrors, openGame, pictureFacts, readDataFolder, waitForFirstFrame, withBrowser as withBrowserOf } from "./Browser.mjs";
+import { dataFolderStored, env, noErrors, openGame, pictureFacts, readDataFolder, waitForFirstFrame,
+         withBrowser as withBrowserOf } from "./Browser.mjs";
 import { startServer } from "./StaticServer.mjs";
 import { playTaps, runnerTaps, runWasmRunner } from "./Walkthrough.mjs";
 
-const env = name => {
-  if (!process.env[name]) throw new Error(`${name} is not set`);
-  return process.env[name];
-};
 const site = env("EQ_WEB_SITE"), fixtureSite = env("EQ_WEB_FIXTURE_SITE"), runner = env("EQ_RUN_JS");
 const fixture = env("EQ_WEB_FIXTURE_CONTENT"), scripts = env("EQ_WEB_FIXTURE_SCRIPTS"), shots = env("EQ_WEB_SHOTS");
 const WIDTH = 1280, HEIGHT = 720;
+// A fixture room's flat paint: the background, its wall, door and key, the
+// inventory's slots (software GL draws without multisampling).
+const kRoomColours = 5;
 
 let game, rooms;
 before(async () => {
@@ -55,7 +55,7 @@ test("a room draws a rich picture, and a tap through touch events reaches the ga
     await page.waitForTimeout(500);
     const outside = await page.screenshot({ path: join(shots, "outside.png") });
     const before = await pictureFacts(page, outside);
-    assert.ok(before.colours > 10, `a rich picture: ${before.colours} colours`);
+    assert.ok(before.colours >= kRoomColours, `the room is drawn: ${before.colours} colours`);
     await page.touchscreen.tap(taps[0].x, taps[0].y);
     await page.waitForTimeout(1500);
     const inside = await page.screenshot({ path: join(shots, "living-room.png") });
@@ -76,7 +76,7 @@ test("a lost WebGL context comes back and the game draws again", () => withBrows
   }));
   const after = await page.screenshot({ path: join(shots, "restored.png") });
   const { colours, differingShare } = await pictureFacts(page, after, before);
-  assert.ok(colours > 10 && differingShare < 0.05, `the room is drawn as before: ${colours} colours, ` +
+  assert.ok(colours >= kRoomColours && differingShare < 0.05, `the room is drawn as before: ${colours} colours, ` +
             `${(100 * differingShare).toFixed(0)}% changed`);
   assert.ok(log.some(l => l.includes("The WebGL context is back")), log.join("\n"));
 }));

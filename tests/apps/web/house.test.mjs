@@ -9,15 +9,11 @@ import { mkdirSync, rmSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { join } from "node:path";
 
-import { dataFolderStored, noErrors, openGame, readDataFolder, sceneName, waitForFirstFrame,
+import { dataFolderStored, env, noErrors, openGame, readDataFolder, sceneName, waitForFirstFrame,
          withBrowser } from "./Browser.mjs";
 import { startServer } from "./StaticServer.mjs";
 import { playTaps, runnerTaps, runWasmRunner } from "./Walkthrough.mjs";
 
-const env = name => {
-  if (!process.env[name]) throw new Error(`${name} is not set`);
-  return process.env[name];
-};
 const site = env("EQ_WEB_SITE"), runner = env("EQ_RUN_JS"), content = env("EQ_WEB_CONTENT");
 const shots = env("EQ_WEB_SHOTS");
 const WIDTH = 1280, HEIGHT = 720;

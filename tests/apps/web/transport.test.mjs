@@ -7,11 +7,10 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { createServer } from "node:http";
 
-import { withBrowser } from "./Browser.mjs";
+import { env, withBrowser } from "./Browser.mjs";
 import { startServer } from "./StaticServer.mjs";
 
-const site = process.env.EQ_WEB_TRANSPORT_SITE;
-if (!site) throw new Error("EQ_WEB_TRANSPORT_SITE is not set");
+const site = env("EQ_WEB_TRANSPORT_SITE");
 
 // A database that answers each "METHOD path" with what the test set, after an
 // optional delay, and allows the page's origin unless told not to. It keeps
