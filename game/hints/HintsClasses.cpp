@@ -9,6 +9,7 @@ namespace game {
 void registerHintsClasses(eng::ClassRegistry& registry) {
     registry.addComponent<AdManager>();
     registry.addComponent<Hint>();
+    registry.addRecord<HintBook>();
     registry.addComponent<ShowAd>();
 }
 
