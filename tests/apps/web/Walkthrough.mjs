@@ -91,9 +91,16 @@ async function touch(page, cdp, steps) {
   await oneFrame(page);
 }
 
+// A page that draws fewer than ten frames a second plays a tenth of a second
+// of game time a frame (WebGame::kLongestFrame): a wait gets a minute, and
+// as long again as a page at half a frame a second needs for its game time.
+const kSlowestFramesPerSecond = 0.5, kLongestFrameSeconds = 0.1;
 const gameTime = page => page.evaluate(() => Module._eq_web_game_time());
-const gameTimeReaches = (page, seconds) =>
-  page.waitForFunction(t => Module._eq_web_game_time() >= t, seconds, { polling: "raf", timeout: 60000 });
+async function gameTimeReaches(page, seconds) {
+  const toGo = Math.max(0, seconds - (await gameTime(page)));
+  const timeout = 60000 + (1000 * toGo) / (kSlowestFramesPerSecond * kLongestFrameSeconds);
+  await page.waitForFunction(t => Module._eq_web_game_time() >= t, seconds, { polling: "raf", timeout });
+}
 
 // Gestures as far apart in game time as the runner's, read from the page's
 // game clock: a page's frames are longer than the runner's, so a gesture may
