@@ -47,6 +47,9 @@ EM_JS(void, eq_store_data_folder, (), {
     });
 });
 
+// Whether the page found WebGL drawn on the processor (shell/index.html).
+EM_JS(bool, eq_software_gl, (), { return !!Module.eqSoftwareGl; });
+
 // Browsers start sound only from a player's gesture: resume the OpenAL context's
 // audio there, in the event handler itself.
 EM_JS(void, eq_resume_audio, (), {
@@ -84,7 +87,9 @@ bool WebGame::start() {
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.majorVersion = 1;
     attributes.depth = EM_TRUE;
-    attributes.antialias = EM_TRUE;
+    // Multisampling is nearly free on a phone's graphics chip and doubles the
+    // cost of every frame where the processor draws.
+    attributes.antialias = eq_software_gl() ? EM_FALSE : EM_TRUE;
     attributes.alpha = EM_FALSE;
     context_ = emscripten_webgl_create_context(kCanvas, &attributes);
     if (context_ <= 0) {

@@ -14,6 +14,7 @@
 
 #include "Host.h"
 #include "engine/OpenAlOutput.h"
+#include "engine/SceneManager.h"
 #include "engine/render/FrameRenderer.h"
 
 namespace web {
@@ -40,6 +41,11 @@ public:
     void readInput(eng::Input&) override {}
     void draw(eng::World& world) override;
     double gameTime() const { return host_ ? host_->world().time().time : 0; }
+    // Empty until the game has started.
+    const std::string& sceneName() const {
+        static const std::string none;
+        return host_ ? host_->world().scenes().activeSceneName() : none;
+    }
 
 private:
     void fitCanvas();

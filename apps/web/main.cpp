@@ -28,8 +28,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void eq_web_start() {
     if (webGame.start()) emscripten_set_main_loop(frame, 0, false);
 }
 
-// The game clock, for the browser tests, which tap at the runner's game times.
+// The game clock and the active scene, for the browser tests, which tap at
+// the runner's game times and check where a walkthrough ended.
 extern "C" EMSCRIPTEN_KEEPALIVE double eq_web_game_time() { return webGame.gameTime(); }
+extern "C" EMSCRIPTEN_KEEPALIVE const char* eq_web_scene_name() { return webGame.sceneName().c_str(); }
 
 // The page passes "--scene NAME" to open on a scene other than the menu.
 int main(int argc, char** argv) {

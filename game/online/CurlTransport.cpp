@@ -24,8 +24,15 @@ public:
         std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     }
 
-    std::optional<HttpResponse> send(const HttpRequest& request, const std::atomic<bool>& cancel,
-                                     std::string& failure) override {
+    void send(const HttpRequest& request, const std::atomic<bool>& cancel, Done done) override {
+        std::string failure;
+        auto response = perform(request, cancel, failure);
+        done(std::move(response), std::move(failure));
+    }
+
+private:
+    static std::optional<HttpResponse> perform(const HttpRequest& request, const std::atomic<bool>& cancel,
+                                               std::string& failure) {
         CURL* curl = curl_easy_init();
         if (!curl) {
             failure = "no HTTP session could be made";

@@ -58,20 +58,22 @@ std::optional<std::string> HttpCloudDatabase::urlFor(const std::string& address,
     return url;
 }
 
-std::optional<HttpResponse> HttpCloudDatabase::exchange(const HttpRequest& request) {
-    if (stopping_) return std::nullopt;
-    std::string failure;
-    auto response = transport_->send(request, stopping_, failure);
-    if (!response) {
-        if (!stopping_) eng::log::warning("Cloud database " + request.method + " " + request.url + " failed: " + failure);
-        return std::nullopt;
-    }
-    if (response->status < 200 || response->status > 299) {
-        eng::log::warning("Cloud database " + request.method + " " + request.url + " answered " +
-                          std::to_string(response->status));
-        return std::nullopt;
-    }
-    return response;
+void HttpCloudDatabase::exchange(const HttpRequest& request,
+                                 std::function<void(std::optional<HttpResponse>)> then) {
+    if (stopping_) return;
+    transport_->send(request, stopping_, [this, request, then = std::move(then)](auto response, std::string failure) {
+        if (stopping_) return;
+        if (!response) {
+            eng::log::warning("Cloud database " + request.method + " " + request.url + " failed: " + failure);
+            return then(std::nullopt);
+        }
+        if (response->status < 200 || response->status > 299) {
+            eng::log::warning("Cloud database " + request.method + " " + request.url + " answered " +
+                              std::to_string(response->status));
+            return then(std::nullopt);
+        }
+        then(std::move(response));
+    });
 }
 
 void HttpCloudDatabase::readOnce(const std::string& address, const std::string& path,
@@ -79,17 +81,18 @@ void HttpCloudDatabase::readOnce(const std::string& address, const std::string& 
     auto url = requestUrl(address, path);
     if (!url) return;
     worker_.post([this, request = HttpRequest{"GET", *url, ""}, done = std::move(done)] {
-        auto response = exchange(request);
-        if (!response) return done(std::nullopt);
-        if (isNull(response->body)) return done(Snapshot{false, ""});
-        done(Snapshot{true, std::move(response->body)});
+        exchange(request, [done](std::optional<HttpResponse> response) {
+            if (!response) return done(std::nullopt);
+            if (isNull(response->body)) return done(Snapshot{false, ""});
+            done(Snapshot{true, std::move(response->body)});
+        });
     });
 }
 
 void HttpCloudDatabase::setRawJsonValue(const std::string& address, const std::string& path, std::string json) {
     auto url = requestUrl(address, path);
     if (!url) return;
-    worker_.post([this, request = HttpRequest{"PUT", *url, std::move(json)}] { exchange(request); });
+    worker_.post([this, request = HttpRequest{"PUT", *url, std::move(json)}] { exchange(request, [](auto) {}); });
 }
 
 }  // namespace game::online

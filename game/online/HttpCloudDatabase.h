@@ -1,8 +1,9 @@
 #pragma once
 // The cloud database over our own small HTTP JSON protocol (see
 // CloudDatabaseProtocol.md beside this file). Requests run one after another
-// on the client's own thread, so a slow or unreachable server holds up no
-// frame and no other client.
+// from the client's own worker (a thread on the desktop, later turns of the
+// page's event loop in the browser), so a slow or unreachable server holds up
+// no frame and no other client.
 #include <atomic>
 #include <memory>
 
@@ -30,7 +31,9 @@ public:
 
 private:
     static std::optional<std::string> requestUrl(const std::string& address, const std::string& path);
-    std::optional<HttpResponse> exchange(const HttpRequest& request);
+    // Calls `then` with the answer when it is a success, and with nothing
+    // (the failure logged) otherwise; never once the client is going.
+    void exchange(const HttpRequest& request, std::function<void(std::optional<HttpResponse>)> then);
 
     std::unique_ptr<HttpTransport> transport_;
     std::atomic<bool> stopping_ = false;

@@ -1,9 +1,16 @@
 // Debian's chromium, headless, driven by playwright-core: never a downloaded
 // browser. Each context gets a fresh profile folder.
 import { chromium } from "playwright-core";
-import { accessSync, constants, mkdtempSync, rmSync } from "node:fs";
+import assert from "node:assert/strict";
+import { accessSync, constants, mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { delimiter, join } from "node:path";
+import { delimiter, dirname, join } from "node:path";
+
+// A setting the test runs with, from ctest's environment.
+export const env = name => {
+  if (!process.env[name]) throw new Error(`${name} is not set`);
+  return process.env[name];
+};
 
 export function chromiumOnPath() {
   for (const folder of (process.env.PATH || "").split(delimiter)) {
@@ -45,6 +52,54 @@ export async function openBrowser({ width = 1280, height = 720, touch = false } 
     },
   };
 }
+
+// Runs body with a browser of its own, closed after; a failure carries the
+// page's log.
+export async function withBrowser(options, body) {
+  const browser = await openBrowser(options);
+  try {
+    await body(browser);
+  } catch (e) {
+    e.message += "\nbrowser log:\n" + browser.log.join("\n");
+    throw e;
+  } finally {
+    await browser.close();
+  }
+}
+
+export const noErrors = log => assert.deepEqual(log.filter(l => /^(error|pageerror)/.test(l)), []);
+
+// The page's data folder (the saves and settings it read back from IndexedDB)
+// copied into a new temporary folder, whose path this returns: the caller
+// removes it.
+export async function readDataFolder(page) {
+  const files = await page.evaluate(() => {
+    const found = {};
+    (function walk(folder) {
+      for (const name of FS.readdir(folder)) {
+        if (name === "." || name === "..") continue;
+        const path = folder + "/" + name;
+        if (FS.isDir(FS.stat(path).mode)) walk(path);
+        else found[path.slice("/data/".length)] = Array.from(FS.readFile(path));
+      }
+    })("/data");
+    return found;
+  });
+  const data = mkdtempSync(join(tmpdir(), "eq-web-saves-"));
+  for (const [name, bytes] of Object.entries(files)) {
+    mkdirSync(dirname(join(data, name)), { recursive: true });
+    writeFileSync(join(data, name), Buffer.from(bytes));
+  }
+  return data;
+}
+
+// Resolves once IndexedDB holds every write of the data folder: none under
+// way and at least one done.
+export const dataFolderStored = page =>
+  page.waitForFunction(() => Module.eqStores > 0 && !Module.eqStoring, null, { timeout: 10000 });
+
+// The active scene's name.
+export const sceneName = page => page.evaluate(() => UTF8ToString(Module._eq_web_scene_name()));
 
 // Navigates and waits until the game has drawn its first frame; the time from
 // navigation to it, in milliseconds.

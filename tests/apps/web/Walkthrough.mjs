@@ -1,6 +1,7 @@
 // A runner script played in the browser through touches at the points the
 // runner computes: the wasm runner plays it under node first, and its trace
-// ("   1.250s  tap Card at (640, 300)") gives each tap's game time and pixel.
+// ("   1.250s  tap Card at (640, 300)", "   9.000s  pinch") gives each
+// gesture's game time and pixels.
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -17,12 +18,12 @@ export function runWasmRunner(runner, args) {
   }
 }
 
-// The taps up to the script's end, or up to a line that only the runner can
-// play (loading a scene by name), whose time is then the end. The script
-// starts once the room's opening camera flight is over: the page's first
-// frames are long, so the flight's frames cannot be matched one by one.
+// The taps and pinches up to the script's end, or up to a line that only the
+// runner can play (loading a scene by name), whose time is then the end. The
+// script starts once the room's opening camera flight is over: the page's
+// first frames are long, so the flight's frames cannot be matched one by one.
 export const kSettleSeconds = 1;
-export function runnerTaps({ runner, content, scene, script, height }) {
+export function runnerTaps({ runner, content, scene, script, width = 1280, height }) {
   const folder = mkdtempSync(join(tmpdir(), "eq-web-script-"));
   const settled = join(folder, "settled.run");
   writeFileSync(settled, `wait ${kSettleSeconds}\n` + readFileSync(script, "utf8"));
@@ -42,35 +43,79 @@ export function runnerTaps({ runner, content, scene, script, height }) {
       end = Number(at);
       break;
     }
+    if (what === "pinch") {
+      taps.push({ at: Number(at), what, steps: pinchSteps(width, height) });
+      continue;
+    }
     const m = /^(?:tap|press) (.+) at \(([-\d.]+), ([-\d.]+)\)$/.exec(what);
-    // Pixels from the bottom-left become page points from the top-left, at the
-    // middle of the pixel (the page here has one pixel to a point).
-    if (m) taps.push({ at: Number(at), what: m[1], x: Number(m[2]) + 0.5, y: height - Number(m[3]) - 0.5 });
+    if (!m) continue;
+    const point = pagePoint(Number(m[2]), Number(m[3]), height);
+    taps.push({ at: Number(at), what: m[1], ...point, steps: [[point]] });
   }
   if (!taps.length || end === null) throw new Error(`the runner reported no taps for ${script}:\n${trace}`);
   return { taps, end };
 }
 
-// Two of the game's frames: it runs in the page's animation frames, before
-// callbacks asked for after it.
-export const twoFrames = page =>
-  page.evaluate(() => new Promise(resolve => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+// Pixels from the bottom-left become page points from the top-left, at the
+// middle of the pixel (the page here has one pixel to a point).
+const pagePoint = (x, y, height) => ({ x: x + 0.5, y: height - y - 0.5 });
 
+// The runner's pinch, a frame to each step: two fingers three tenths of the
+// width either side of the middle close in to a tenth in six moves.
+const kPinchMoves = 6;
+function pinchSteps(width, height) {
+  const fingers = spread => [-1, 1].map(side => pagePoint(Math.round(width * (0.5 + side * spread)),
+                                                          Math.round(height * 0.5), height));
+  const steps = [];
+  for (let i = 0; i <= kPinchMoves; ++i) steps.push(fingers(0.3 - (0.2 * i) / kPinchMoves));
+  return steps;
+}
+
+// One of the game's frames: it runs in the page's animation frames, before
+// callbacks asked for after it, so what was sent before has been seen.
+const oneFrame = page => page.evaluate(() => new Promise(resolve => requestAnimationFrame(resolve)));
+
+// The page's own touch events, sent through the browser's input as a
+// touch screen sends them: fingers down, their moves, all up, each seen by a
+// frame of its own as in the runner.
+async function touch(page, cdp, steps) {
+  const send = (type, points) =>
+    cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points.map((p, id) => ({ ...p, id })) });
+  await send("touchStart", steps[0]);
+  await oneFrame(page);
+  for (const step of steps.slice(1)) {
+    await send("touchMove", step);
+    await oneFrame(page);
+  }
+  await send("touchEnd", []);
+  await oneFrame(page);
+}
+
+// A page that draws fewer than ten frames a second plays a tenth of a second
+// of game time a frame (WebGame::kLongestFrame): a wait gets a minute, and
+// as long again as a page at half a frame a second needs for its game time.
+const kSlowestFramesPerSecond = 0.5, kLongestFrameSeconds = 0.1;
 const gameTime = page => page.evaluate(() => Module._eq_web_game_time());
-const gameTimeReaches = (page, seconds) =>
-  page.waitForFunction(t => Module._eq_web_game_time() >= t, seconds, { polling: "raf", timeout: 60000 });
+async function gameTimeReaches(page, seconds) {
+  const toGo = Math.max(0, seconds - (await gameTime(page)));
+  const timeout = 60000 + (1000 * toGo) / (kSlowestFramesPerSecond * kLongestFrameSeconds);
+  await page.waitForFunction(t => Module._eq_web_game_time() >= t, seconds, { polling: "raf", timeout });
+}
 
-// Taps as far apart in game time as the runner's, read from the page's game
-// clock: a page's frames are longer than the runner's, so a tap may land a
-// frame late, and the next keeps its distance from it. Each tap has its
-// finger's down and up seen in frames of their own, as in the runner.
+// Gestures as far apart in game time as the runner's, read from the page's
+// game clock: a page's frames are longer than the runner's, so a gesture may
+// land a frame late, and the next keeps its distance from it.
 export async function playTaps(page, { taps, end }) {
+  const cdp = await page.context().newCDPSession(page);
   let shift = 0;
-  for (const tap of taps) {
-    await gameTimeReaches(page, tap.at + shift);
-    shift = (await gameTime(page)) - tap.at;
-    await page.touchscreen.tap(tap.x, tap.y);
-    await twoFrames(page);
+  try {
+    for (const tap of taps) {
+      await gameTimeReaches(page, tap.at + shift);
+      shift = (await gameTime(page)) - tap.at;
+      await touch(page, cdp, tap.steps);
+    }
+  } finally {
+    await cdp.detach();
   }
   await gameTimeReaches(page, end + shift);
 }

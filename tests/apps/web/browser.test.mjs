@@ -3,22 +3,21 @@
 // with the sites, the wasm runner and the fixture named in the environment.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { mkdirSync, readdirSync, rmSync } from "node:fs";
 import { fileURLToPath } from "node:url";
-import { dirname, join } from "node:path";
+import { join } from "node:path";
 
-import { openBrowser, openGame, pictureFacts, waitForFirstFrame } from "./Browser.mjs";
+import { dataFolderStored, env, noErrors, openGame, pictureFacts, readDataFolder, waitForFirstFrame,
+         withBrowser as withBrowserOf } from "./Browser.mjs";
 import { startServer } from "./StaticServer.mjs";
 import { playTaps, runnerTaps, runWasmRunner } from "./Walkthrough.mjs";
 
-const env = name => {
-  if (!process.env[name]) throw new Error(`${name} is not set`);
-  return process.env[name];
-};
 const site = env("EQ_WEB_SITE"), fixtureSite = env("EQ_WEB_FIXTURE_SITE"), runner = env("EQ_RUN_JS");
 const fixture = env("EQ_WEB_FIXTURE_CONTENT"), scripts = env("EQ_WEB_FIXTURE_SCRIPTS"), shots = env("EQ_WEB_SHOTS");
 const WIDTH = 1280, HEIGHT = 720;
+// A fixture room's flat paint: the background, its wall, door and key, the
+// inventory's slots (software GL draws without multisampling).
+const kRoomColours = 5;
 
 let game, rooms;
 before(async () => {
@@ -31,19 +30,7 @@ after(async () => {
   await rooms?.stop();
 });
 
-async function withBrowser(options, body) {
-  const browser = await openBrowser({ width: WIDTH, height: HEIGHT, ...options });
-  try {
-    await body(browser);
-  } catch (e) {
-    e.message += "\nbrowser log:\n" + browser.log.join("\n");
-    throw e;
-  } finally {
-    await browser.close();
-  }
-}
-
-const noErrors = log => assert.deepEqual(log.filter(l => /^(error|pageerror)/.test(l)), []);
+const withBrowser = (options, body) => withBrowserOf({ width: WIDTH, height: HEIGHT, ...options }, body);
 
 test("the page loads and draws the menu", () => withBrowser({}, async ({ page, log }) => {
   const firstFrame = await openGame(page, game.url);
@@ -68,7 +55,7 @@ test("a room draws a rich picture, and a tap through touch events reaches the ga
     await page.waitForTimeout(500);
     const outside = await page.screenshot({ path: join(shots, "outside.png") });
     const before = await pictureFacts(page, outside);
-    assert.ok(before.colours > 10, `a rich picture: ${before.colours} colours`);
+    assert.ok(before.colours >= kRoomColours, `the room is drawn: ${before.colours} colours`);
     await page.touchscreen.tap(taps[0].x, taps[0].y);
     await page.waitForTimeout(1500);
     const inside = await page.screenshot({ path: join(shots, "living-room.png") });
@@ -89,38 +76,18 @@ test("a lost WebGL context comes back and the game draws again", () => withBrows
   }));
   const after = await page.screenshot({ path: join(shots, "restored.png") });
   const { colours, differingShare } = await pictureFacts(page, after, before);
-  assert.ok(colours > 10 && differingShare < 0.05, `the room is drawn as before: ${colours} colours, ` +
+  assert.ok(colours >= kRoomColours && differingShare < 0.05, `the room is drawn as before: ${colours} colours, ` +
             `${(100 * differingShare).toFixed(0)}% changed`);
   assert.ok(log.some(l => l.includes("The WebGL context is back")), log.join("\n"));
 }));
 
-// Stored when IndexedDB has every write: none under way and at least one done.
-const allStored = page => page.waitForFunction(() => Module.eqStores > 0 && !Module.eqStoring, null, { timeout: 10000 });
-
-// What the page holds in its data folder (after a reload: what it read back from IndexedDB).
-const savedFiles = page => page.evaluate(() => {
-  const found = {};
-  (function walk(folder) {
-    for (const name of FS.readdir(folder)) {
-      if (name === "." || name === "..") continue;
-      const path = folder + "/" + name;
-      if (FS.isDir(FS.stat(path).mode)) walk(path);
-      else found[path.slice("/data/".length)] = Array.from(FS.readFile(path));
-    }
-  })("/data");
-  return found;
-});
-
-// The runner, started on the page's saves, must find the progress: the reward
-// and the card used up.
-function playOnSaves(files, script) {
-  assert.ok(Object.keys(files).some(f => f.endsWith(".save")), `saves after the reload: ${Object.keys(files)}`);
-  const data = mkdtempSync(join(tmpdir(), "eq-web-saves-"));
+// The runner, started on what the reloaded page read back from IndexedDB,
+// must find the progress: the reward and the card used up.
+async function playOnSaves(page, script) {
+  const data = await readDataFolder(page);
   try {
-    for (const [name, bytes] of Object.entries(files)) {
-      mkdirSync(dirname(join(data, name)), { recursive: true });
-      writeFileSync(join(data, name), Buffer.from(bytes));
-    }
+    assert.ok(readdirSync(data, { recursive: true }).some(f => f.endsWith(".save")),
+              `saves after the reload: ${readdirSync(data, { recursive: true })}`);
     runWasmRunner(runner, ["--quiet", "--content", fixture, "--data", data, "--scene", "Rewards", join(scripts, script)]);
   } finally {
     rmSync(data, { recursive: true, force: true });
@@ -132,10 +99,10 @@ test("progress made in a chapter survives a page reload", () => withBrowser({ to
                             height: HEIGHT });
   await openGame(page, rooms.url + "?scene=Rewards");
   await playTaps(page, walk);
-  await allStored(page);
+  await dataFolderStored(page);
   await page.reload();
   await waitForFirstFrame(page);
-  playOnSaves(await savedFiles(page), "after-restart.run");
+  await playOnSaves(page, "after-restart.run");
   noErrors(log);
 }));
 
@@ -151,10 +118,10 @@ test("a page hidden in the middle of a reward keeps the visit as going back to t
     Object.defineProperty(document, "visibilityState", { configurable: true, get: () => "hidden" });
     document.dispatchEvent(new Event("visibilitychange"));
   });
-  await allStored(page);
+  await dataFolderStored(page);
   await page.reload();
   await waitForFirstFrame(page);
-  playOnSaves(await savedFiles(page), "after-restart.run");
+  await playOnSaves(page, "after-restart.run");
   noErrors(log);
 }));
 

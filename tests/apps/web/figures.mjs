@@ -1,6 +1,6 @@
 // The browser build's figures: what a first visit transfers (raw and gzipped),
 // the time from navigation to the first drawn frame, and the frame time of the
-// menu and of a fixture room at 1920x1080 under software GL.
+// menu, a fixture room and the House at 1920x1080 under software GL.
 //
 //     node figures.mjs SITE FIXTURE_SITE [LOADS]
 //
@@ -31,6 +31,26 @@ for (const name of readdirSync(site).sort()) {
 }
 console.log(`${"transferred".padEnd(22)} ${kb(raw).padStart(8)} ${kb(zipped).padStart(8)} gzipped`);
 
+// The page's frames over `ms`: how many a second, and the time the game's own
+// frame function took (its work and its GL calls; the drawing itself happens
+// in the browser's GPU process after).
+const frameTimes = (page, ms) => page.evaluate(ms => new Promise(resolve => {
+  const work = [], frames = [];
+  let began = 0, last = 0;
+  Module.preMainLoop = () => { began = performance.now(); };
+  Module.postMainLoop = () => {
+    const now = performance.now();
+    work.push(now - began);
+    if (last) frames.push(now - last);
+    last = now;
+  };
+  setTimeout(() => {
+    Module.preMainLoop = Module.postMainLoop = undefined;
+    const mean = xs => xs.reduce((a, b) => a + b, 0) / xs.length;
+    resolve({ fps: 1000 / mean(frames), work: mean(work), frames: frames.length });
+  }, ms);
+}), ms);
+
 const median = xs => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const game = await startServer([site]), rooms = await startServer([fixtureSite, site]);
 try {
@@ -43,26 +63,13 @@ try {
   console.log(`first frame after navigation: median ${median(firstFrames).toFixed(0)} ms of ${loads} fresh loads ` +
               `(${firstFrames.map(t => t.toFixed(0)).join(", ")})`);
 
-  for (const [what, url] of [["menu", game.url], ["fixture room", rooms.url + "?scene=Rewards"]]) {
+  // The House opens outside, its busiest view: the house, the garden and the car.
+  const views = [["menu", game.url], ["fixture room", rooms.url + "?scene=Rewards"], ["House", game.url + "?scene=House"]];
+  for (const [what, url] of views) {
     const browser = await openBrowser({ width: 1920, height: 1080 });
     await openGame(browser.page, url);
     await browser.page.waitForTimeout(1000);
-    const f = await browser.page.evaluate(() => new Promise(resolve => {
-      const work = [], frames = [];
-      let began = 0, last = 0;
-      Module.preMainLoop = () => { began = performance.now(); };
-      Module.postMainLoop = () => {
-        const now = performance.now();
-        work.push(now - began);
-        if (last) frames.push(now - last);
-        last = now;
-      };
-      setTimeout(() => {
-        Module.preMainLoop = Module.postMainLoop = undefined;
-        const mean = xs => xs.reduce((a, b) => a + b, 0) / xs.length;
-        resolve({ fps: 1000 / mean(frames), work: mean(work), frames: frames.length });
-      }, 3000);
-    }));
+    const f = await frameTimes(browser.page, 3000);
     console.log(`${what} at 1920x1080: ${f.fps.toFixed(1)} frames a second, the game's work and drawing ` +
                 `${f.work.toFixed(2)} ms a frame (${f.frames} frames)`);
     await browser.close();
