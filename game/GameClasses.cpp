@@ -20,6 +20,9 @@ void registerHintsClasses(eng::ClassRegistry& registry);
 void registerOnlineClasses(eng::ClassRegistry& registry);
 void registerLabClasses(eng::ClassRegistry& registry);
 void registerHouseClasses(eng::ClassRegistry& registry);
+void registerOfficeClasses(eng::ClassRegistry& registry);
+void registerSchoolClasses(eng::ClassRegistry& registry);
+void registerHospitalClasses(eng::ClassRegistry& registry);
 
 void registerGameClasses(eng::ClassRegistry& registry) {
     static bool done = false;  // the registry refuses a class twice
@@ -37,6 +40,9 @@ void registerGameClasses(eng::ClassRegistry& registry) {
     registerOnlineClasses(registry);
     registerLabClasses(registry);
     registerHouseClasses(registry);
+    registerOfficeClasses(registry);
+    registerSchoolClasses(registry);
+    registerHospitalClasses(registry);
 }
 
 void setUpWorld(eng::World& world) { world.audio().defineGroups(mixer::groups()); }

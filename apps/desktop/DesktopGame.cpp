@@ -129,6 +129,9 @@ int DesktopGame::play() {
     DesktopPlatform platform(window, renderer, world.input());
     game.setPlatform(&platform);
     eng::app::setLinkOpener(desktop::openLink);
+    eng::app::setPageOpener([](const std::filesystem::path& file, const std::string&) {
+        desktop::openLink("file://" + std::filesystem::absolute(file).generic_string());
+    });
     int vsync = -1;
     auto last = Clock::now();
     while (!eng::app::quitRequested() && !platform.quitAsked()) {

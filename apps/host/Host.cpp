@@ -53,6 +53,7 @@ Host::~Host() {
 bool Host::start() {
     eng::SceneManager& scenes = world_.scenes();
     if (!scenes.useContent(options_.content)) return false;
+    eng::app::setContentFolder(options_.content);
     const eng::ContentFolder content(options_.content);
     game::ClipLibrary(content).loadInto(world_.audio(), [](const std::string& m) { eng::log::error(m); });
     auto op = options_.startScene.empty() ? scenes.loadAsync(0) : scenes.loadAsync(options_.startScene);

@@ -219,9 +219,10 @@ int reportTaps(eng::World& world, const std::string& view) {
     return problems;
 }
 
-// Every room of the scene and how to show it: the rigs' room switches
-// ("LivingRoomCamera", the map's aside) where a rig has them, else each room
-// that turns (holds a CameraRotation), shown alone.
+// Every room of the scene and how to show it: the chapter rigs' views
+// ("LivingRoomCamera", the map's aside), framed as the rig frames them, or a
+// rig's room switches where it has them, else each room that turns (holds a
+// CameraRotation), shown alone.
 struct RoomView {
     std::string name;
     std::function<void()> show;
@@ -229,6 +230,10 @@ struct RoomView {
 
 std::vector<RoomView> roomViews(eng::World& world) {
     std::vector<RoomView> out;
+    for (game::ViewRig* rig : world.findAll<game::ViewRig>())
+        for (std::size_t i = 0; i < rig->viewCount(); ++i)
+            out.push_back({std::string(rig->viewName(i)), [rig, i] { rig->showViewAt(i); }});
+    if (!out.empty()) return out;
     for (game::ViewRig* rig : world.findAll<game::ViewRig>())
         if (const eng::OperationTable* ops = rig->operations())
             for (const std::string& name : ops->names())

@@ -20,6 +20,12 @@ EM_JS(void, eq_first_frame_drawn, (), { Module.eqFirstFrameDrawn(); });
 // Links open in a new tab, cut off from the game's page; openLink has already
 // refused anything but http and https addresses.
 EM_JS(void, eq_open_link, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
+// A page shipped in the content package opens from the package itself, so it
+// needs no network.
+EM_JS(void, eq_open_page, (const char* file), {
+    const page = new Blob([FS.readFile(UTF8ToString(file))], { type: "text/html" });
+    window.open(URL.createObjectURL(page), "_blank", "noopener");
+});
 
 // Stores the data folder in IndexedDB now; a write during a store is stored
 // by another one right after, so the last write always lands.
@@ -96,6 +102,7 @@ bool WebGame::start() {
     options.screenHeight = height_;
     options.dotsPerInch = kCssDotsPerInch * static_cast<float>(emscripten_get_device_pixel_ratio());
     eng::app::setLinkOpener([](const std::string& url) { eq_open_link(url.c_str()); });
+    eng::app::setPageOpener([](const std::filesystem::path& file, const std::string&) { eq_open_page(file.c_str()); });
     eng::app::setPersistentDataChangedHook(eq_store_data_folder);
     host_ = std::make_unique<host::Host>(options);
     renderer_ = std::make_unique<eng::render::FrameRenderer>();

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ContentFolder.h"
 #include "engine/Fields.h"
 #include "engine/Log.h"
 #include "engine/RegularFile.h"
@@ -19,6 +20,8 @@ struct State {
     bool quit = false;
     std::vector<std::string> links;
     LinkOpener opener;
+    std::filesystem::path content;
+    PageOpener pageOpener;
     DataChangedHook dataChanged;
     int targetFrameRate = -1;
     int vSyncCount = 1;
@@ -60,6 +63,22 @@ bool openLink(std::string_view url) {
 
 const std::vector<std::string>& openedLinks() { return state().links; }
 void setLinkOpener(LinkOpener opener) { state().opener = std::move(opener); }
+
+bool openContentPage(std::string_view relative) {
+    State& s = state();
+    const std::optional<std::filesystem::path> file = ContentFolder(s.content).file(relative);
+    std::error_code ec;
+    if (!file || !std::filesystem::is_regular_file(*file, ec)) {
+        log::warning("Refused to open a page that the content folder does not hold: " + std::string(relative));
+        return false;
+    }
+    s.links.push_back("content:" + std::string(relative));
+    if (s.pageOpener) s.pageOpener(*file, std::string(relative));
+    return true;
+}
+
+void setContentFolder(std::filesystem::path folder) { state().content = std::move(folder); }
+void setPageOpener(PageOpener opener) { state().pageOpener = std::move(opener); }
 
 std::string deviceUniqueIdentifier() {
     static std::string cached;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Operations.h"
 #include "engine/RegisteredInstance.h"
 #include "game/camera/ChapterRig.h"
 
@@ -32,6 +33,9 @@ public:
     void LockerBathroomCamera() { showRoom(7); }
     void LibraryCamera() { showRoom(8); }
     void PlaygroundCamera() { showRoom(9); }
+    // By name, for the tools that draw each room.
+    EQ_OPERATIONS(CameraChangeSchool, OutsideCamera, EntranceCamera, HallwayCamera, ArtClassroomCamera, ClassroomCamera,
+                  AuditoriumCamera, SwimmingPoolCamera, LockerBathroomCamera, LibraryCamera, PlaygroundCamera)
 };
 
 }  // namespace game

@@ -28,6 +28,12 @@ public:
     // Every chapter opens on its outside view.
     void start() override { showRoom(0); }
 
+    std::size_t viewCount() const override { return Rig::kViews.rooms.size(); }
+    std::string_view viewName(std::size_t index) const override { return Rig::kViews.rooms[index].operation; }
+    void showViewAt(std::size_t index) override {
+        if (index < viewCount()) showRoom(index);
+    }
+
     void MapCamera() {
         Rig& rig = static_cast<Rig&>(*this);
         if (eng::Camera* map = Map.get())

@@ -23,6 +23,13 @@ struct RigView {
 };
 
 class ViewRig : public eng::Behaviour {
+public:
+    // The views a tool may step through (eq_look): their switches' names, and
+    // showing one by its place in that list.
+    virtual std::size_t viewCount() const { return 0; }
+    virtual std::string_view viewName(std::size_t /*index*/) const { return {}; }
+    virtual void showViewAt(std::size_t /*index*/) {}
+
 protected:
     // A short tween toward the start size and, in the same frame, one over 1 s
     // to the framing size; the second started later, so it decides the size.

@@ -53,8 +53,12 @@ eng::Routine Hint::YesB() {
     YoutubeVideo();
 }
 
-// The link opener accepts only web addresses and never goes through a shell.
-void Hint::YoutubeVideo() { eng::app::openLink(URL); }
+// A web address goes to the link opener, which never goes through a shell;
+// anything else names a page shipped in the content folder.
+void Hint::YoutubeVideo() {
+    if (URL.starts_with("https://") || URL.starts_with("http://")) eng::app::openLink(URL);
+    else eng::app::openContentPage(URL);
+}
 
 void Hint::followPuzzle() {
     const PuzzleHint* now = hints ? hints->next(world()) : nullptr;

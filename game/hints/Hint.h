@@ -4,7 +4,8 @@
 // look, the answer), each a short while after the last; only after the answer
 // does it offer the walkthrough. Without a book, or once every puzzle is
 // solved, it asks straight away whether to open the walkthrough, and after a
-// "Yes" opens the scene's walkthrough link.
+// "Yes" opens the scene's walkthrough: our own page in the content folder
+// (content/walkthrough/), or a web address.
 #include <string>
 
 #include "engine/Behaviour.h"
@@ -21,7 +22,7 @@ public:
     static constexpr float kLinkDelay = 1;
     static constexpr float kTierWait = 20;  // seconds of play between two tiers of one puzzle
 
-    std::string URL;                        // this scene's walkthrough link (configuration)
+    std::string URL;                        // this scene's walkthrough: a web address or a content page
     eng::Ref<eng::SceneObject> HintObject;  // the confirmation panel
     eng::Ref<eng::SceneObject> background;  // its dimming background
     HintBook* hints = nullptr;              // this chapter's hints; none: the walkthrough only

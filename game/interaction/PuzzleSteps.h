@@ -1,12 +1,13 @@
 #pragma once
 // The small steps the chapters' puzzle behaviours take: an object shown or
-// hidden or turned, an object's own collider switched, a slot of a puzzle's
+// hidden, turned or moved, a collider switched, a slot of a puzzle's
 // class-wide array written. A field left unset in the scene, or a slot out of
 // range, is logged with the object's path and skipped.
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "engine/Collider.h"
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
@@ -18,6 +19,14 @@ namespace game::steps {
 void show(const eng::Ref<eng::SceneObject>& ref, const eng::Component& owner, std::string_view field, bool active);
 void turn(const eng::Ref<eng::SceneObject>& ref, const eng::Component& owner, std::string_view field,
           eng::Vec3 localAngles, float seconds);
+
+void move(const eng::Ref<eng::SceneObject>& ref, const eng::Component& owner, std::string_view field,
+          eng::Vec3 localPosition, float seconds);
+// The collider of the object a field names; an object without one is logged too.
+void setCollider(const eng::Ref<eng::SceneObject>& ref, const eng::Component& owner, std::string_view field,
+                 bool enabled);
+void setCollider(const eng::Ref<eng::Collider>& ref, const eng::Component& owner, std::string_view field,
+                 bool enabled);
 
 // The object's own collider, if it has one: a prop that plays a sequence takes
 // no second tap until it ends.

@@ -193,8 +193,12 @@ eng::Routine SolutionItem::PlaceBook() {
     playSound("BookInShelf");
     slide(object1, "object1", transform().localPosition(), 2);
     const int placed = ++booksCount;
+    // The eighth book, once, however close the drops came, shows what the
+    // shelf gives at once: a return to the menu saves after a few seconds
+    // whatever still plays, and the count at 8 must come with it.
+    if (placed == 8) setActive(object3, "object3", true);
     co_await eng::Wait(2.1f);
-    // The eighth book, once, however close the drops came: the camera comes back.
+    // Then the camera comes back.
     if (placed != 8) co_return;
     comeBack();
     co_await eng::Wait(1);
@@ -203,9 +207,8 @@ eng::Routine SolutionItem::PlaceBook() {
     playSound("Paper Slide");
     slide(object2, "object2", {1.0289723f, 3.10526f, 0.449f}, 2);
     co_await eng::Wait(2);
-    // And is replaced by what it hid.
+    // And gives way to what it covered.
     setActive(object2, "object2", false);
-    setActive(object3, "object3", true);
 }
 
 eng::Routine SolutionItem::ScanBarcode() {
@@ -254,9 +257,13 @@ eng::Routine SolutionItem::ScanBag() {
 }
 
 eng::Routine SolutionItem::SwipeKeycard() {
-    // The card appears, with input and the room turn held.
+    // The card appears, with input and the room turn held. The way on opens
+    // now, unseen while input is held, so a save that catches the swipe half
+    // done (back to the menu waits only a few seconds) keeps the door the
+    // used-up card paid for.
     PlayerController::playerClickOn = false;
     CameraRotation::cameraRotationOn = 1;
+    setCollider(pick(object3, "object3"), "object3", true);
     setActive(object1, "object1", true);
     co_await eng::Wait(1);
     // It swipes through the reader.
@@ -266,10 +273,9 @@ eng::Routine SolutionItem::SwipeKeycard() {
     // The camera's return also releases the turn lock.
     comeBack();
     co_await eng::Wait(1);
-    // Card and reader go, the way on can be tapped, input back.
+    // Card and reader go, input back.
     setActive(object1, "object1", false);
     setActive(object2, "object2", false);
-    setCollider(pick(object3, "object3"), "object3", true);
     PlayerController::playerClickOn = true;
 }
 

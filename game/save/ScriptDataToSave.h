@@ -57,7 +57,7 @@ public:
         {"Warehouse", &ScriptData::shipi1, "ShipAudio.i[1]"},
         {"Warehouse", &ScriptData::shipi2, "ShipAudio.i[2]"},
         {"Warehouse", &ScriptData::pieceDone, "SolutionItem.piecesCount", 0, 4},  // the fourth piece ends the board
-        {"Hospital", &ScriptData::waterDone, "PipeCheck.done"},
+        {"Hospital", &ScriptData::waterDone, "PipeCheck.done", 0, 1},  // drained or not
         {"Main Menu", &ScriptData::chapterOpen, "SelectChapter.localNextChapter", 1, 6, true},  // House 1 .. Hospital 6
         {"Main Menu", &ScriptData::reviewDone, "ReviewUI.reviewAskDone", 0, 1},           // asked or not
     }};

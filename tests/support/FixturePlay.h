@@ -4,7 +4,9 @@
 // fail the test with the trace, sounds played, log lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -40,6 +42,14 @@ struct FixturePlay {
     }
     void press(const std::string& name) { run("press \"" + name + "\""); }
 
+    // The clips played so far, in order, among those named.
+    std::string played(std::initializer_list<std::string> among) {
+        std::string out;
+        for (const eng::AudioEvent& e : host.world().audio().events())
+            if (e.kind == eng::AudioEvent::Kind::Play && std::find(among.begin(), among.end(), e.clip) != among.end())
+                out += (out.empty() ? "" : " ") + e.clip;
+        return out;
+    }
     int plays(const std::string& sound) {
         int n = 0;
         for (const eng::AudioEvent& e : host.world().audio().events())

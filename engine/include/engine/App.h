@@ -37,6 +37,17 @@ const std::vector<std::string>& openedLinks();
 using LinkOpener = std::function<void(const std::string&)>;
 void setLinkOpener(LinkOpener opener);
 
+// Opens a page shipped in the content folder ("walkthrough/house.html") with
+// the host's page opener. A path that is empty, absolute, climbs out of the
+// folder or names no file is refused with a warning. Every page opened is also
+// recorded among the links, as "content:walkthrough/house.html".
+bool openContentPage(std::string_view relative);
+// The host names its content folder, and how a page is shown: the file as
+// found on disk and its path inside the folder.
+void setContentFolder(std::filesystem::path folder);
+using PageOpener = std::function<void(const std::filesystem::path& file, const std::string& relative)>;
+void setPageOpener(PageOpener opener);
+
 // A stable identifier of this installation, made once and kept in the data folder.
 std::string deviceUniqueIdentifier();
 

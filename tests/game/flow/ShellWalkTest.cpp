@@ -32,7 +32,7 @@ constexpr float kMinTarget = 48;
 
 // Chapters whose puzzles gate their doors: their walkthroughs visit every room,
 // with the keys in hand.
-const std::set<std::string> kGatedChapters = {"House", "Lab"};
+const std::set<std::string> kGatedChapters = {"House", "Lab", "School", "Office", "Hospital"};
 
 // The shells of the build list whose doors all open without a puzzle.
 std::vector<std::string> chapterScenes() {

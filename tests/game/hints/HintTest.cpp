@@ -11,6 +11,7 @@
 #include "engine/Text.h"
 #include "game/hints/Hint.h"
 #include "game/hints/HintBook.h"
+#include "game/hints/WalkthroughPage.h"
 
 namespace hints_test {
 namespace {
@@ -105,6 +106,57 @@ TEST(HintTiers, OneTierAtATimeThenTheWalkthroughThenTheNextPuzzle) {
     EXPECT_EQ(p.words(), "Still stuck? Watch the walkthrough?") << "nothing left to hint: the walkthrough";
 }
 
+TEST(WalkthroughPage, StepsGroupByRoomAndTheAnswerIsFoldedAway) {
+    const char* script = R"(# What this script is for: left out.
+# It goes on a second line.
+wait 4
+
+# The car drives up.
+wait 1
+# Outside: the key by the pot
+# opens the door.
+tap Key
+# The picture: chairs <2> & 4.
+tap Door
+## a part marker, not a step
+# Hall: the second key.
+tap Key2
+)";
+    HintBook book{{hint("Door", "on Lamp")}};
+    book.puzzles[0].tiers = {"A nudge.", "Look by the pot.", "Use the key on the door."};
+    const std::string page = game::walkthroughPage("House", script, &book);
+    auto at = [&](const char* text) { return page.find(text); };
+    EXPECT_EQ(at("What this script is for"), std::string::npos);
+    EXPECT_EQ(at("a part marker"), std::string::npos);
+    EXPECT_NE(at("<li>The car drives up.</li>"), std::string::npos) << "a step before any room";
+    EXPECT_NE(at("<h3>Outside</h3>\n<ol>\n<li>The key by the pot opens the door.</li>\n"
+                  "<li>The picture: chairs &lt;2&gt; &amp; 4.</li>\n</ol>"), std::string::npos)
+        << "a block's lines join; \"The ...:\" stays in the room; the text is escaped\n" << page;
+    EXPECT_NE(at("<h3>Hall</h3>"), std::string::npos);
+    EXPECT_LT(at("Look by the pot."), at("<details><summary>Show the answer</summary><p>Use the key on the door."));
+    EXPECT_LT(at("<h2>Puzzle by puzzle"), at("<h2>The whole way through"));
+}
+
+TEST(WalkthroughPage, TheHouseHintOpensItsOwnPageAndNothingOutsideTheContent) {
+    Play p(std::filesystem::path(EQ_SOURCE_DIR) / "content", "House");
+    p.run("wait 4");
+    p.press("Start Button");
+    p.wait(8.5f);
+    const std::size_t before = eng::app::openedLinks().size();
+    p.press("Hint Button");
+    for (int tier = 2; tier <= 3; ++tier) {
+        p.wait(game::Hint::kTierWait + 0.5f);
+        p.press("Hint Yes");
+    }
+    p.press("Hint Yes");
+    p.wait(game::Hint::kLinkDelay + 0.2f);
+    ASSERT_EQ(eng::app::openedLinks().size(), before + 1);
+    EXPECT_EQ(eng::app::openedLinks().back(), "content:walkthrough/house.html");
+    for (const char* outside : {"../README.md", "/etc/passwd", "walkthrough/none.html", ""})
+        EXPECT_FALSE(eng::app::openContentPage(outside)) << outside;
+    EXPECT_EQ(eng::app::openedLinks().size(), before + 1);
+}
+
 // A chapter's walkthrough, line by line: the hint on offer is always an
 // unsolved puzzle and moves through the book in order, never back.
 void expectHintsFollow(const char* scene, const char* script, void (*resetValues)()) {
@@ -136,6 +188,18 @@ TEST(ChapterHints, TheHintOnOfferFollowsTheHousesWalkthroughPuzzleByPuzzle) {
 
 TEST(ChapterHints, TheHintOnOfferFollowsTheLabsWalkthroughPuzzleByPuzzle) {
     expectHintsFollow("Lab", "lab.run", [] { eng::ClassValues::instance().resetAll(); });
+}
+
+TEST(ChapterHints, TheHintOnOfferFollowsTheOfficesWalkthroughPuzzleByPuzzle) {
+    expectHintsFollow("Office", "office.run", [] { eng::ClassValues::instance().resetAll(); });
+}
+
+TEST(ChapterHints, TheHintOnOfferFollowsTheSchoolsWalkthroughPuzzleByPuzzle) {
+    expectHintsFollow("School", "school.run", [] { eng::ClassValues::instance().resetAll(); });
+}
+
+TEST(ChapterHints, TheHintOnOfferFollowsTheHospitalsWalkthroughPuzzleByPuzzle) {
+    expectHintsFollow("Hospital", "hospital.run", [] { eng::ClassValues::instance().resetAll(); });
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/ClassRegistry.h"
 #include "engine/Collider.h"
 #include "engine/Renderer.h"
+#include "game/GameClasses.h"
 #include "game/inventory/DropAnimation.h"
 #include "game/inventory/Inventory.h"
 #include "game/story/UICharacter.h"
@@ -23,19 +24,6 @@ using game::SolutionItem;
 using invtest::Game;
 
 namespace {
-
-// Stand-ins for the chapters' own animations, which the drops reach through
-// their registered instances.
-template <const char* Name, const char* Operation, auto& Instance>
-struct ChapterAnimation : game::DropAnimation {
-    static constexpr const char* kClassName = Name;
-    template <typename F>
-    static void describeFields(F&) {}
-    void setUp() override { Instance.claim(*this); }
-    void startFromDrop() override { eng::log::info(std::string(Name) + "." + Operation); }
-};
-constexpr char kShovel[] = "ShovelShake", kScrew[] = "ScrewOpen";
-constexpr char kMovement[] = "Movement", kStartAnim[] = "StartAnim";
 
 // The Drop fixture with its target and item named after one solution.
 std::filesystem::path dropContent(const std::string& solName) {
@@ -57,11 +45,10 @@ std::filesystem::path dropContent(const std::string& solName) {
 struct DropPlay : testing::Test {
     static void SetUpTestSuite() {
         auto& registry = eng::ClassRegistry::instance();
-        // The cassette swap is the House's real CassetteChange.
-        if (!registry.find(kShovel))
-            registry.addComponent<ChapterAnimation<kShovel, kMovement, game::DropAnimation::shovelShakeInstance>>();
-        if (!registry.find(kScrew))
-            registry.addComponent<ChapterAnimation<kScrew, kStartAnim, game::DropAnimation::screwOpeninstance>>();
+        // The cassette swap is the House's real CassetteChange, the digging the
+        // School's real ShovelShake (its dig is tested with the School), the vent
+        // the Office's real ScrewOpen.
+        game::registerGameClasses(registry);
     }
     void SetUp() override {
         invtest::resetClassValues();
@@ -133,8 +120,9 @@ const DropCase kDrops[] = {
     {.solName = "SolutionBlueCollider", .seconds = 0.1f, .sounds = {"Liquid"}, .active = "1+ 2-"},
     {.solName = "SolutionRedCollider", .seconds = 0.1f, .sounds = {"Liquid"}, .active = "1+ 2- 3-"},
     {.solName = "Ladder Solution", .seconds = 0.1f, .active = "1+ 2-"},
-    {.solName = "Solution Shovel", .seconds = 0.1f, .colliders = "T-", .chapterCall = "ShovelShake.Movement"},
-    {.solName = "Solution Vent", .seconds = 0.1f, .colliders = "T-", .chapterCall = "ScrewOpen.StartAnim"},
+    {.solName = "Solution Shovel", .seconds = 8.6f, .sounds = {"Right Answer"}, .colliders = "T-", .holdsInput = 8},
+    // The vent's screws (parts 2 and 3) turn out, input held throughout.
+    {.solName = "Solution Vent", .seconds = 11.1f, .sounds = {"Screw", "Screw", "Metal Open"}, .active = "2- 3-", .colliders = "T-", .holdsInput = 11},
     // The first pieces and books only place themselves; their completions are tested below.
     {.solName = "Solution Circle", .seconds = 0.2f, .sounds = {"Right Answer"}, .active = "1+", .colliders = "T-", .placed = 1},
     {.solName = "Solution Traingle", .seconds = 0.2f, .sounds = {"Right Answer"}, .active = "1+", .colliders = "T-", .placed = 1},
@@ -206,6 +194,15 @@ TEST_F(DropPlay, EverySolutionNamePlaysItsEffect) {
         if (*c.swapped) EXPECT_TRUE(g->object(c.swapped).activeSelf() && !g->object("Tape").activeSelf());
         EXPECT_EQ(SolutionItem::piecesCount + SolutionItem::booksCount, c.placed) << "pieces and books counted";
     }
+}
+
+// Back to the menu waits only a few seconds for a reward: the card, used up at
+// once, has opened the way before a save can catch the swipe half done.
+TEST_F(DropPlay, TheSwipedCardOpensTheWayAtOnceWhileInputIsHeld) {
+    auto g = start("Solution Keycard");
+    g->object("Object 3").get<eng::Collider>()->enabled = false;
+    ASSERT_TRUE(g->play(dropScript("Solution Keycard") + "wait 0.5\nexpect collider on \"Object 3\"\n" +
+                        "expect value PlayerController.playerClickOn false\nexpect active \"Solution Keycard\"\n"));
 }
 
 TEST_F(DropPlay, TheFourthPieceInAnyOrderOpensTheBoard) {
@@ -367,8 +364,14 @@ TEST_F(DropPlay, TheLongDropsStepAtTheEndsOfTheirWaits) {
                  EXPECT_FALSE(g.object("Solution Grey Book").get<eng::Renderer>()->enabled);
                  EXPECT_EQ(played(g, "BookInShelf"), 0);
                  EXPECT_EQ(SolutionItem::booksCount, 7);
+                 EXPECT_FALSE(g.object("Object 3").activeSelf());
              }},
-            {1.05f, [](Game& g) { EXPECT_EQ(played(g, "BookInShelf"), 1); EXPECT_EQ(SolutionItem::booksCount, 8); }},
+            // What the shelf gives comes with the count: a save from now on keeps it.
+            {1.05f, [](Game& g) {
+                 EXPECT_EQ(played(g, "BookInShelf"), 1);
+                 EXPECT_EQ(SolutionItem::booksCount, 8);
+                 EXPECT_TRUE(g.object("Object 3").activeSelf());
+             }},
             {3.05f, [&](Game& g) {
                  EXPECT_LT((g.object("Object 1").transform().localPosition() - shelfSpot).length(), 1e-4f)
                      << "the book sits where its target stands";
@@ -385,7 +388,7 @@ TEST_F(DropPlay, TheLongDropsStepAtTheEndsOfTheirWaits) {
                  EXPECT_TRUE(g.object("Object 2").activeSelf());
                  EXPECT_EQ(played(g, "Paper Slide"), 1);
              }},
-            {6.05f, [](Game& g) { EXPECT_TRUE(g.object("Object 2").activeSelf()); EXPECT_FALSE(g.object("Object 3").activeSelf()); }},
+            {6.05f, [](Game& g) { EXPECT_TRUE(g.object("Object 2").activeSelf()); }},
             {6.15f, [](Game& g) { EXPECT_FALSE(g.object("Object 2").activeSelf()); EXPECT_TRUE(g.object("Object 3").activeSelf()); }},
         }},
     };

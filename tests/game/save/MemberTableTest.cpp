@@ -17,7 +17,7 @@ TEST(MemberTable, EveryRowReadsAnIntegerOfTheRealClass) {
     auto& registry = eng::ClassRegistry::instance();
     game::registerGameClasses(registry);  // and nothing else: this test runs as its own process
     // Chapter and flow classes not written yet; each leaves this list when it is.
-    const std::set<std::string> notYetWritten = {"MorseCode", "LockerObjects", "ShipAudio", "PipeCheck"};
+    const std::set<std::string> notYetWritten = {"ShipAudio"};
     int checked = 0;
     for (const game::ScriptValueBinding& row : game::ScriptDataToSave::memberTable) {
         const std::string name(row.classValue);

@@ -225,7 +225,7 @@ TEST_F(SceneState, EachChapterSavesAndAppliesItsOwnGroupOnly) {
         {"ShipAudio.i[1]", &ScriptData::shipi1, 17},
         {"ShipAudio.i[2]", &ScriptData::shipi2, 18},
         {"SolutionItem.piecesCount", &ScriptData::pieceDone, 3},
-        {"PipeCheck.done", &ScriptData::waterDone, 20},
+        {"PipeCheck.done", &ScriptData::waterDone, 1},  // drained or not
         {"SelectChapter.localNextChapter", &ScriptData::chapterOpen, 5},
         {"ReviewUI.reviewAskDone", &ScriptData::reviewDone, 1},
     };

@@ -28,24 +28,12 @@
 #include "game/save/ScriptDataToSave.h"
 
 // The chapter classes not written yet, reduced to the class-wide values the
-// saves carry and registered under their own names; the House's and the
-// Lab's are real.
+// saves carry and registered under their own names; the House's, the Lab's,
+// the School's and the Hospital's are real.
 namespace standin {
-struct MorseCode {
-    static inline int i = 0;
-    EQ_CLASS_VALUES(MorseCode, i)
-};
-struct LockerObjects {
-    static inline int done = 0;
-    EQ_CLASS_VALUES(LockerObjects, done)
-};
 struct ShipAudio {
     static inline std::array<int, 3> i{};  // indexed from 1
     EQ_CLASS_VALUES(ShipAudio, i)
-};
-struct PipeCheck {
-    static inline int done = 0;
-    EQ_CLASS_VALUES(PipeCheck, done)
 };
 
 // A House puzzle's start: it asks for the script-data load, as GuitarCheck does.
@@ -92,10 +80,7 @@ protected:
             r.addComponent<standin::Lever>();
             // The chapter classes these stand in for are not written yet.
             auto& values = eng::ClassValues::instance();
-            standin::MorseCode::describeClassValues(values);
-            standin::LockerObjects::describeClassValues(values);
             standin::ShipAudio::describeClassValues(values);
-            standin::PipeCheck::describeClassValues(values);
             return true;
         }();
         (void)registered;

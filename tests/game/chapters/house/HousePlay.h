@@ -48,15 +48,6 @@ inline void resetClassValues() {
 struct Play : testsupport::FixturePlay {
     explicit Play(const char* scene, std::filesystem::path data = testsupport::freshDataFolder("house"))
         : FixturePlay(kFixtures, scene, std::move(data), resetClassValues) {}
-
-    // The clips played so far, in order, among those named.
-    std::string played(std::initializer_list<std::string> among) {
-        std::string out;
-        for (const eng::AudioEvent& e : host.world().audio().events())
-            if (e.kind == eng::AudioEvent::Kind::Play && std::find(among.begin(), among.end(), e.clip) != among.end())
-                out += (out.empty() ? "" : " ") + e.clip;
-        return out;
-    }
 };
 
 }  // namespace housetest
