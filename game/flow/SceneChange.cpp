@@ -16,6 +16,12 @@ void openCurtain() {
 
 eng::Routine LoadWhenCurtainClosed(SceneTarget target, std::function<void()> atActivation) {
     eng::SceneManager& scenes = eng::World::current().scenes();
+    // One change at a time: a rival one started in the same scene (a second
+    // chapter choice, a chapter end during back to the menu) gives way to the
+    // change already loading. Its own load would queue behind that one, still
+    // held when its routine dies with the old scene, and every later load
+    // would wait behind it for good, with input off and the curtain shut.
+    if (scenes.loading()) co_return;
     auto load = std::visit([&](const auto& t) { return scenes.loadAsync(t); }, target);
     load->allowSceneActivation = false;
     co_await eng::Until([&] { return load->progress() >= kActivationProgress || load->isDone(); });

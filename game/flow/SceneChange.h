@@ -24,7 +24,8 @@ void openCurtain();
 // once the load reaches 0.9, opens the curtain, runs `atActivation` and lets
 // the scene activate. A load that ends without activating (a broken scene)
 // still opens the curtain and runs `atActivation`, so the player is not left
-// behind a shut curtain with input off.
+// behind a shut curtain with input off. While another load is under way it
+// does nothing: that change carries the player on.
 eng::Routine LoadWhenCurtainClosed(SceneTarget target, std::function<void()> atActivation = {});
 
 // The whole change: close, wait for the curtain, then as above.

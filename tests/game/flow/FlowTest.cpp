@@ -153,6 +153,37 @@ TEST_F(FlowPlay, ChoosingAChapterSavesTheMenuAndActivatesItBehindTheClosedCurtai
     EXPECT_EQ(world().findAll<game::LoadingScreen>().size(), 1u) << "the chapter's own curtain went";
 }
 
+// Two choices tapped in quick succession start two changes; the first one
+// asked for wins, and the later scene changes still come through.
+TEST_F(FlowPlay, TheFirstOfTwoChapterChoicesWinsAndLaterChangesStillLoad) {
+    coldStart("Lab");
+    game::CameraChangeMenu::once = 1;  // the menu opens on its map
+    wait(3.5f);
+    run("tap Car");  // opens chapter 3, so the Lab's frame swings open too
+    waitForScene("Menu", 10);
+    ASSERT_EQ(world().scenes().activeSceneName(), "Menu") << trace.str();
+    wait(0.5f);
+    run("tap \"House Frame\"");
+    run("tap \"Lab Frame\"");
+    run("tap \"House Choice\"");
+    run("tap \"Lab Choice\"");
+    EXPECT_EQ(online.calls, (std::vector<std::string>{"unlock Lab", "chapterSelected", "chapterSelected"}))
+        << "both choices were taken";
+    waitForScene("House", 10);
+    ASSERT_EQ(world().scenes().activeSceneName(), "House") << trace.str();
+    wait(3);
+    EXPECT_FALSE(world().scenes().loading()) << "the losing choice left no load behind";
+    EXPECT_FLOAT_EQ(leftCurtainX(world()), -game::LoadingScreen::kOpenX);
+
+    wait(0.5f);
+    run("tap Car");
+    waitForScene("Lab", 10);
+    ASSERT_EQ(world().scenes().activeSceneName(), "Lab") << "the chapter end is not stuck behind the lost choice";
+    wait(3);
+    EXPECT_TRUE(PlayerController::playerClickOn);
+    EXPECT_FLOAT_EQ(leftCurtainX(world()), -game::LoadingScreen::kOpenX);
+}
+
 TEST_F(FlowPlay, AChapterEndUnlocksFirstSavesBeforeTheCarMovesAndLoadsTheNextScene) {
     coldStart("House");
     online.watchedSave = "HouseObjects";
