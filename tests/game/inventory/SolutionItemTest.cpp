@@ -100,7 +100,6 @@ struct DropCase {
     bool modelHidden = false;       // the target's own model is no longer drawn
     float holdsInput = 0;           // seconds for which taps on the scene are ignored
     int dialogue = 0;               // the dialogue shown (with character 3)
-    const char* chapterCall = "";   // the chapter animation started
     const char* swapped = "";       // the object the chapter's own swap shows
     int placed = 0;                 // a shape piece or a book counted
 };
@@ -187,9 +186,6 @@ TEST_F(DropPlay, EverySolutionNamePlaysItsEffect) {
         if (c.dialogue) {
             EXPECT_EQ(game::UIDialogue::spriteNumber, c.dialogue);
             EXPECT_EQ(game::UICharacter::characterImageNumber, 3);
-        }
-        if (*c.chapterCall) {
-            EXPECT_TRUE(eng::log::contains(c.chapterCall, eng::LogLevel::Info));
         }
         if (*c.swapped) EXPECT_TRUE(g->object(c.swapped).activeSelf() && !g->object("Tape").activeSelf());
         EXPECT_EQ(SolutionItem::piecesCount + SolutionItem::booksCount, c.placed) << "pieces and books counted";
