@@ -165,8 +165,9 @@ private:
         // A scene (re)loaded meanwhile starts its own holds, such as the opening's 12 s.
         // Ids carry a generation, so a new scene's handler never passes for the last one.
         const eng::EntityId handlerId = tapHandler ? tapHandler->id() : eng::EntityId{};
-        if (handlerId != lastTapHandler_) blockedSince_ = -1;
+        if (handlerId != lastTapHandler_) blockedSince_ = -1, handlerStarted_ = false;
         lastTapHandler_ = handlerId;
+        handlerStarted_ = handlerStarted_ || live;
         const bool blocked = (live && (!PlayerController::playerClickOn || PlayerController::inFocus == 3)) ||
                              (world.findFirst<game::CameraRotation>() && game::CameraRotation::cameraRotationOn == 1);
         if (!blocked) {
@@ -180,8 +181,10 @@ private:
                    std::to_string(game::CameraRotation::cameraRotationOn) + ")";
         }
         // A scene without a tap handler reads no close-up state; one with a
-        // switched-off handler has a close-up no pinch can leave.
-        if (PlayerController::inFocus == 1 && tapHandler && !live)
+        // switched-off handler has a close-up no pinch can leave. Until the
+        // scene's handler has started (a chapter's waits for its description
+        // page), the state is what an older scene left, which the start resets.
+        if (PlayerController::inFocus == 1 && tapHandler && !live && handlerStarted_)
             return "close-up: shown with the tap handler, whose pinch leaves it, switched off";
         if (const auto* inventory = game::Inventory::instance.get()) {
             if (inventory->items.size() > std::min<std::size_t>(kBarSlots, static_cast<std::size_t>(inventory->space)))
@@ -215,6 +218,7 @@ private:
     std::string startFailure_;
     double blockedSince_ = -1;
     eng::EntityId lastTapHandler_;
+    bool handlerStarted_ = false;  // this scene's tap handler has been live
 };
 
 }  // namespace
