@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <sstream>
@@ -32,7 +33,7 @@ inline void resetAllClassValues() {
 struct FixturePlay {
     // resetValues runs before the scene starts: class-wide values outlive each test's world.
     FixturePlay(const std::filesystem::path& content, const char* scene, std::filesystem::path data,
-                void (*resetValues)())
+                const std::function<void()>& resetValues)
         : host(host::HostOptions{content, std::move(data), scene, 1280, 720, 160}) {
         resetValues();
         started = host.start();

@@ -80,7 +80,7 @@ TEST_F(Props, ASolvedLocksDoorOpensThoughItsRoomIsHiddenHalfWay) {
     run("tap \"Solve Lock\"");
     wait(2.5f);
     obj("/Locked Door").setActive(false);
-    wait(4.6f);  // 7.1 s after the lock was solved
+    wait(4.6f);  // past the whole reward: the leaf has swung and input is back
     EXPECT_TRUE(PlayerController::playerClickOn);
     EXPECT_EQ(CameraRotation::cameraRotationOn, 0);
     EXPECT_TRUE(obj("/Locked Door/Pass").activeSelf());

@@ -120,7 +120,7 @@ const DropCase kDrops[] = {
     {.solName = "SolutionRedCollider", .seconds = 0.1f, .sounds = {"Liquid"}, .active = "1+ 2- 3-"},
     {.solName = "Ladder Solution", .seconds = 0.1f, .active = "1+ 2-"},
     {.solName = "Solution Shovel", .seconds = 8.6f, .sounds = {"Right Answer"}, .colliders = "T-", .holdsInput = 8},
-    // The vent's screws (parts 2 and 3) turn out, input held throughout.
+    // The vent's two screws (pieces 2 and 3 of the drop's list) turn out, input held throughout.
     {.solName = "Solution Vent", .seconds = 11.1f, .sounds = {"Screw", "Screw", "Metal Open"}, .active = "2- 3-", .colliders = "T-", .holdsInput = 11},
     // The first pieces and books only place themselves; their completions are tested below.
     {.solName = "Solution Circle", .seconds = 0.2f, .sounds = {"Right Answer"}, .active = "1+", .colliders = "T-", .placed = 1},
