@@ -5,6 +5,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -68,7 +69,9 @@ void installHandler() {
     struct sigaction action {};
     action.sa_handler = onFatalSignal;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESETHAND;
+    // On the thread's signal stack where it has one: an overflowed stack has
+    // no room left for the handler.
+    action.sa_flags = SA_RESETHAND | SA_ONSTACK;
     for (std::size_t i = 0; i < kFatalSignals.size(); ++i) ::sigaction(kFatalSignals[i], &action, &previous[i]);
 }
 
@@ -134,6 +137,18 @@ void CrashReporter::start(const std::filesystem::path& dataFolder) {
     std::memcpy(markerPath, marker.c_str(), marker.size() + 1);
     if (!installed) installHandler();
     installed = true;
+}
+
+void CrashReporter::prepareThisThread() {
+    // A sanitizer may have given the thread one already; it serves as well.
+    stack_t current{};
+    if (::sigaltstack(nullptr, &current) != 0 || !(current.ss_flags & SS_DISABLE)) return;
+    static thread_local std::unique_ptr<char[]> room;
+    room = std::make_unique<char[]>(kSignalStackBytes);
+    stack_t own{};
+    own.ss_sp = room.get();
+    own.ss_size = kSignalStackBytes;
+    if (::sigaltstack(&own, nullptr) != 0) room.reset();
 }
 
 std::optional<std::filesystem::path> CrashReporter::lastReport() {
