@@ -5,7 +5,6 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
-#include <memory>
 #include <mutex>
 #include <string>
 
@@ -137,18 +136,6 @@ void CrashReporter::start(const std::filesystem::path& dataFolder) {
     std::memcpy(markerPath, marker.c_str(), marker.size() + 1);
     if (!installed) installHandler();
     installed = true;
-}
-
-void CrashReporter::prepareThisThread() {
-    // A sanitizer may have given the thread one already; it serves as well.
-    stack_t current{};
-    if (::sigaltstack(nullptr, &current) != 0 || !(current.ss_flags & SS_DISABLE)) return;
-    static thread_local std::unique_ptr<char[]> room;
-    room = std::make_unique<char[]>(kSignalStackBytes);
-    stack_t own{};
-    own.ss_sp = room.get();
-    own.ss_size = kSignalStackBytes;
-    if (::sigaltstack(&own, nullptr) != 0) room.reset();
 }
 
 std::optional<std::filesystem::path> CrashReporter::lastReport() {
