@@ -115,6 +115,26 @@ const Font::Glyph& Font::glyph(std::uint32_t codepoint) const {
     return glyphs_[static_cast<std::size_t>(i)];
 }
 
+float Font::fitSize(std::string_view utf8, float size, Vec2 box) const {
+    auto fits = [&](float s) {
+        const TextBlock block = layout(utf8, s, box.x, 0);
+        return block.height <= box.y && block.width <= box.x;
+    };
+    if (size <= 1 || fits(size)) return size;
+    float low = 1, high = size;
+    while (high - low > high * 0.03f) {
+        const float mid = (low + high) * 0.5f;
+        (fits(mid) ? low : high) = mid;
+    }
+    return low;
+}
+
+float Font::scaledSize(std::string_view utf8, float authored, float scale, Vec2 box) const {
+    const float asked = authored * scale;
+    if (scale <= 1) return asked;
+    return std::max(authored, fitSize(utf8, asked, box));
+}
+
 TextBlock Font::layout(std::string_view utf8, float size, float wrapWidth, float align) const {
     TextBlock block;
     if (!loaded() || size <= 0) return block;

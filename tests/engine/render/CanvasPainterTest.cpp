@@ -122,6 +122,85 @@ TEST_F(Painted, TextsGrowWithTheCanvasAndStayInTheirAlignment) {
     EXPECT_NEAR(big.size().y, small.size().y * 2, 1);
 }
 
+// The box round everything painted.
+eng::Rect paintedBounds(eng::render::CanvasPainter& painter, eng::World& world) {
+    std::vector<UiVertex> v;
+    painter.paint(world, v);
+    eng::Rect b{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+    for (const UiVertex& p : v) {
+        b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y)};
+        b.max = {std::max(b.max.x, p.x), std::max(b.max.y, p.y)};
+    }
+    return b;
+}
+
+TEST_F(Painted, TheTextSizeGrowsTextsAsFarAsTheirRectanglesAllow) {
+    auto& label = widget("Label", {0, 0}, {900, 120});
+    auto& text = label.add<eng::Text>();
+    text.text = "Back";
+    text.fontSize = 40;
+    world.step(eng::Time::kFixedStep);
+    const float normal = paintedBounds(painter, world).size().y;
+    struct Case {
+        const char* what;
+        std::string words;
+        eng::Vec2 box;
+        float scale;
+        bool follows;
+        float low, high;  // the painted height over the normal one
+    } cases[] = {
+        {"small", "Back", {900, 120}, 0.8f, true, 0.75f, 0.85f},
+        {"large, with room", "Back", {900, 120}, 1.4f, true, 1.35f, 1.45f},
+        {"large, marked to keep its size", "Back", {900, 120}, 1.4f, false, 0.95f, 1.05f},
+        // Too little room for 1.4 times: as large as fits, never below the authored size.
+        {"large in a tight box", "Back", {900, 52}, 1.4f, true, 1.0f, 1.3f},
+        {"large that spills as authored", "Back", {60, 30}, 1.4f, true, 0.95f, 1.05f},
+    };
+    for (const Case& c : cases) {
+        text.text = c.words;
+        text.followsTextSize = c.follows;
+        label.get<eng::UiRect>()->sizeDelta = c.box;
+        world.ui().setTextScale(c.scale);
+        const eng::Rect drawn = paintedBounds(painter, world);
+        EXPECT_GE(drawn.size().y / normal, c.low) << c.what;
+        EXPECT_LE(drawn.size().y / normal, c.high) << c.what;
+    }
+}
+
+TEST_F(Painted, AMirroredCanvasSwapsSidesButNotItsWords) {
+    auto& slot = widget("Slot", {10, 10}, {300, 100});
+    auto& r = *slot.get<eng::UiRect>();
+    r.anchorMin = r.anchorMax = r.pivot = {0, 0};
+    slot.add<eng::Text>().text = "Key";
+    slot.get<eng::Text>()->fontSize = 60;
+    eng::SceneObject& fixed = world.create("Fixed");
+    fixed.add<eng::Canvas>();
+    eng::SceneObject& corner = world.create("Corner", &fixed);
+    auto& c = corner.add<eng::UiRect>();
+    c.anchorMin = c.anchorMax = c.pivot = {0, 0};
+    c.sizeDelta = {50, 50};
+    corner.add<eng::Image>();
+    canvas.get<eng::Canvas>()->mirrorsWithLayout = true;
+    world.ui().setMirrored(true);
+    world.step(eng::Time::kFixedStep);
+
+    const eng::Rect mirrored = r.screenRect();
+    EXPECT_NEAR(mirrored.max.x, 1920 - 10, 0.5f) << "from the right edge";
+    EXPECT_NEAR(mirrored.min.y, 10, 0.5f) << "at the same height";
+    EXPECT_NEAR(corner.get<eng::UiRect>()->screenRect().min.x, 0, 0.5f) << "a canvas that does not follow stays";
+    EXPECT_EQ(world.ui().elementAt(mirrored.center()), &slot) << "taps find it where it is drawn";
+    // Its words read left to right from the rectangle's left side.
+    std::vector<UiVertex> v;
+    painter.paint(world, v);
+    std::vector<float> glyphLefts;
+    for (std::size_t i = 0; i + 5 < v.size(); i += 6)
+        if (mirrored.contains({v[i].x, v[i].y + 1})) glyphLefts.push_back(v[i].x);
+    ASSERT_EQ(glyphLefts.size(), 3u);
+    EXPECT_LT(glyphLefts[0], glyphLefts[1]);
+    EXPECT_LT(glyphLefts[1], glyphLefts[2]);
+    EXPECT_LT(glyphLefts[0], mirrored.min.x + 60) << "upper-left aligned in its rectangle";
+}
+
 TEST_F(Painted, AMissingPictureIsAPlaceholderAndOneErrorNamingTheImage) {
     auto& icon = widget("Slot 1", {0, 0}, {100, 100});
     icon.add<eng::Image>().picture = "icons/unknown";

@@ -41,6 +41,13 @@ public:
     // align places each line across wrapWidth (or the widest line): 0 left,
     // 0.5 centre, 1 right. Characters the font lacks show as '?'.
     TextBlock layout(std::string_view utf8, float size, float wrapWidth, float align) const;
+    // The largest letter size up to `size` at which the text, wrapped at the
+    // box's width, fits the box, to a few percent; at least one unit.
+    float fitSize(std::string_view utf8, float size, Vec2 box) const;
+    // The size of text authored at `authored` and asked `scale` times larger:
+    // as near that as fits the box, but never below the authored size for it
+    // (words that spill as authored keep spilling as they did).
+    float scaledSize(std::string_view utf8, float authored, float scale, Vec2 box) const;
     // The distance from one line's top to the next, for a letter size.
     float lineAdvance(float size) const { return size * lineFactor_; }
 
