@@ -155,6 +155,8 @@ TEST_F(Painted, TheTextSizeGrowsTextsAsFarAsTheirRectanglesAllow) {
         // Too little room for 1.4 times: as large as fits, never below the authored size.
         {"large in a tight box", "Back", {900, 52}, 1.4f, true, 1.0f, 1.3f},
         {"large that spills as authored", "Back", {60, 30}, 1.4f, true, 0.95f, 1.05f},
+        // Broken in two it could be larger; a label reads better whole.
+        {"large on one line that two would let grow", "Back to the menu", {380, 200}, 1.4f, true, 0.95f, 1.3f},
     };
     for (const Case& c : cases) {
         text.text = c.words;
