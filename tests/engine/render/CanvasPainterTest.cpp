@@ -93,34 +93,7 @@ TEST_F(Painted, WhatIsDrawnOnTopIsWhatATapFinds) {
     EXPECT_EQ(topColourAt(centre + eng::Vec2{-150, 0}), cover.get<eng::Image>()->color);
 }
 
-TEST_F(Painted, TextsGrowWithTheCanvasAndStayInTheirAlignment) {
-    auto& label = widget("Label", {0, 0}, {600, 200});
-    auto& text = label.add<eng::Text>();
-    text.text = "Back";
-    text.fontSize = 40;
-    text.alignment = eng::TextAlignment::LowerRight;
-    std::vector<UiVertex> v;
-    auto bounds = [&] {
-        painter.paint(world, v);
-        eng::Rect b{{1e9f, 1e9f}, {-1e9f, -1e9f}};
-        for (const UiVertex& p : v) {
-            b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y)};
-            b.max = {std::max(b.max.x, p.x), std::max(b.max.y, p.y)};
-        }
-        return b;
-    };
-    const eng::Rect rect = label.get<eng::UiRect>()->screenRect();
-    const eng::Rect small = bounds();
-    EXPECT_GT(small.min.x, rect.center().x) << "right-aligned";
-    EXPECT_LE(small.max.x, rect.max.x + 0.5f);
-    EXPECT_LT(small.min.y, rect.min.y + 0.5f * rect.size().y) << "in the lower part";
-    EXPECT_GE(small.min.y, rect.min.y - 40 * 0.3f) << "descenders may dip below";
-    // The same interface on a screen twice as high: twice the pixels.
-    world.input().setScreen(3840, 2160, 320);
-    world.step(eng::Time::kFixedStep);
-    const eng::Rect big = bounds();
-    EXPECT_NEAR(big.size().y, small.size().y * 2, 1);
-}
+namespace {
 
 // The box round everything painted.
 eng::Rect paintedBounds(eng::render::CanvasPainter& painter, eng::World& world) {
@@ -132,6 +105,28 @@ eng::Rect paintedBounds(eng::render::CanvasPainter& painter, eng::World& world) 
         b.max = {std::max(b.max.x, p.x), std::max(b.max.y, p.y)};
     }
     return b;
+}
+
+}  // namespace
+
+TEST_F(Painted, TextsGrowWithTheCanvasAndStayInTheirAlignment) {
+    auto& label = widget("Label", {0, 0}, {600, 200});
+    auto& text = label.add<eng::Text>();
+    text.text = "Back";
+    text.fontSize = 40;
+    text.alignment = eng::TextAlignment::LowerRight;
+    auto bounds = [&] { return paintedBounds(painter, world); };
+    const eng::Rect rect = label.get<eng::UiRect>()->screenRect();
+    const eng::Rect small = bounds();
+    EXPECT_GT(small.min.x, rect.center().x) << "right-aligned";
+    EXPECT_LE(small.max.x, rect.max.x + 0.5f);
+    EXPECT_LT(small.min.y, rect.min.y + 0.5f * rect.size().y) << "in the lower part";
+    EXPECT_GE(small.min.y, rect.min.y - 40 * 0.3f) << "descenders may dip below";
+    // The same interface on a screen twice as high: twice the pixels.
+    world.input().setScreen(3840, 2160, 320);
+    world.step(eng::Time::kFixedStep);
+    const eng::Rect big = bounds();
+    EXPECT_NEAR(big.size().y, small.size().y * 2, 1);
 }
 
 TEST_F(Painted, TheTextSizeGrowsTextsAsFarAsTheirRectanglesAllow) {
