@@ -31,11 +31,8 @@ Vec2 Canvas::size() const {
             static_cast<float>(std::max(1, input.screenHeight())) / k};
 }
 
-bool Canvas::mirrored() const { return mirrorsWithLayout && world().ui().mirrored(); }
-
 UiFrame Canvas::frame() const {
     const float k = scaleFactor();
-    if (mirrored()) return {{{0, 0}, size()}, {static_cast<float>(std::max(1, world().input().screenWidth())), 0}, {-k, k}};
     return {{{0, 0}, size()}, {0, 0}, {k, k}};
 }
 

@@ -23,21 +23,14 @@ class Canvas : public Component {
 public:
     Vec2 referenceResolution{1920, 1080};  // the screen size, in units, the interface was authored for; default 1920x1080
     int sortOrder = 0;                      // higher is drawn on top; default 0
-    // Laid out mirrored, left for right, while the interface's layout is
-    // (Interface::mirrored): for what a player reaches with their thumb, as
-    // the inventory bar and the side panel; default off.
-    bool mirrorsWithLayout = false;
-    EQ_FIELDS(Canvas, referenceResolution, sortOrder, mirrorsWithLayout)
+    EQ_FIELDS(Canvas, referenceResolution, sortOrder)
 
     // Screen pixels per canvas unit.
     float scaleFactor() const;
     // The canvas rectangle's size in canvas units.
     Vec2 size() const;
-    // The frame the canvas's widgets lay out in: the whole screen, running
-    // from the right edge leftward while the canvas is mirrored. Only places
-    // are mirrored: words and pictures still read left to right.
+    // The frame the canvas's widgets lay out in: the whole screen.
     UiFrame frame() const;
-    bool mirrored() const;
 
 protected:
     void attached() override;

@@ -164,27 +164,29 @@ TEST_F(Painted, TheTextSizeGrowsTextsAsFarAsTheirRectanglesAllow) {
     }
 }
 
-TEST_F(Painted, AMirroredCanvasSwapsSidesButNotItsWords) {
-    auto& slot = widget("Slot", {10, 10}, {300, 100});
+TEST_F(Painted, AMirroredWidgetSwapsSidesButNotItsWords) {
+    // A bar along the bottom from the left, a slot on it, and a corner that stays.
+    auto& bar = widget("Bar", {0, 0}, {0, 0});
+    auto& b = *bar.get<eng::UiRect>();
+    b.anchorMin = {0, 0};
+    b.anchorMax = {1, 1};
+    b.mirrorsWithLayout = true;
+    auto& slot = widget("Slot", {10, 10}, {300, 100}, &bar);
     auto& r = *slot.get<eng::UiRect>();
     r.anchorMin = r.anchorMax = r.pivot = {0, 0};
     slot.add<eng::Text>().text = "Key";
     slot.get<eng::Text>()->fontSize = 60;
-    eng::SceneObject& fixed = world.create("Fixed");
-    fixed.add<eng::Canvas>();
-    eng::SceneObject& corner = world.create("Corner", &fixed);
-    auto& c = corner.add<eng::UiRect>();
+    auto& corner = widget("Corner", {0, 0}, {50, 50});
+    auto& c = *corner.get<eng::UiRect>();
     c.anchorMin = c.anchorMax = c.pivot = {0, 0};
-    c.sizeDelta = {50, 50};
     corner.add<eng::Image>();
-    canvas.get<eng::Canvas>()->mirrorsWithLayout = true;
     world.ui().setMirrored(true);
     world.step(eng::Time::kFixedStep);
 
     const eng::Rect mirrored = r.screenRect();
     EXPECT_NEAR(mirrored.max.x, 1920 - 10, 0.5f) << "from the right edge";
     EXPECT_NEAR(mirrored.min.y, 10, 0.5f) << "at the same height";
-    EXPECT_NEAR(corner.get<eng::UiRect>()->screenRect().min.x, 0, 0.5f) << "a canvas that does not follow stays";
+    EXPECT_NEAR(c.screenRect().min.x, 0, 0.5f) << "a widget that does not follow stays";
     EXPECT_EQ(world.ui().elementAt(mirrored.center()), &slot) << "taps find it where it is drawn";
     // Its words read left to right from the rectangle's left side.
     std::vector<UiVertex> v;

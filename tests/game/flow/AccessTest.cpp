@@ -158,6 +158,9 @@ TEST_F(Access, LeftHandedPutsTheBarAndThePanelOnTheOtherSideAndTakesTheEdgeSwipe
     play->press("Back Button");  // still pressed where it is drawn
     play->wait(0.3f);
     EXPECT_TRUE(play->find("/Chapter UI/Chapter Buttons/Back Dim").activeInHierarchy());
+    EXPECT_LT(centreX("/Chapter UI/Chapter Buttons/Back Panel/Yes Button"),
+              centreX("/Chapter UI/Chapter Buttons/Back Panel/No Button"))
+        << "a panel in the middle keeps its buttons' order";
     play->press("/Chapter UI/Chapter Buttons/Back Panel/No Button");
     play->wait(0.3f);
 
