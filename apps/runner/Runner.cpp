@@ -355,7 +355,8 @@ std::string Runner::tap(const Args& a) {
 std::string Runner::swipe(const Args& a) {
     const bool rightEdge = a.size() == 3 && a[2] == "from-edge";
     const bool leftEdge = a.size() == 3 && a[2] == "from-left-edge";
-    if (a.size() < 2 || a.size() > 3 || (a[1] != "left" && a[1] != "right") || (a.size() == 3 && !rightEdge && !leftEdge))
+    if (a.size() < 2 || a.size() > 3 || (a[1] != "left" && a[1] != "right") ||
+        (a.size() == 3 && !rightEdge && !leftEdge))
         return "usage: swipe left|right [from-edge|from-left-edge]";
     const float w = static_cast<float>(world_.input().screenWidth());
     const float y = std::round(static_cast<float>(world_.input().screenHeight()) * 0.5f);

@@ -87,7 +87,8 @@ void CameraRotation::rotate(int direction) {
 void CameraRotation::moveWall(int number, float height) {
     eng::Ref<eng::SceneObject>* walls[] = {&wall1, &wall2, &wall3, &wall4};
     std::string field = "CameraRotation.wall" + std::to_string(number);
-    if (eng::SceneObject* w = required(*walls[number - 1], *this, field)) eng::tween::moveAxis(*w, 1, height, AccessOptions::flightTime(wallSpeed));
+    if (eng::SceneObject* w = required(*walls[number - 1], *this, field))
+        eng::tween::moveAxis(*w, 1, height, AccessOptions::flightTime(wallSpeed));
 }
 
 eng::Routine CameraRotation::TimeCal() {

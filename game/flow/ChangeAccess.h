@@ -15,8 +15,8 @@ namespace game {
 
 class ChangeAccess : public eng::Behaviour {
 public:
-    AccessChoice choice = AccessChoice::TextSize;     // the row's setting
-    int value = 0;                                    // this button's: text 0 small, 1 normal, 2 large; others 0 off, 1 on
+    AccessChoice choice = AccessChoice::TextSize;     // the row's setting; default TextSize
+    int value = 0;                                    // this button's: 0 small, 1 normal, 2 large; or 0 off, 1 on
     std::vector<eng::Ref<eng::SceneObject>> buttons;  // the row's buttons, by value
     std::vector<eng::Ref<eng::SceneObject>> marks;    // their marks, by value
     EQ_FIELDS(ChangeAccess, choice, value, buttons, marks)

@@ -53,8 +53,9 @@ public:
     // authored size, as far as their rectangles allow (see Text).
     float textScale() const { return textScale_; }
     void setTextScale(float scale) { textScale_ = scale > 0 ? scale : 1; }
-    // Canvases that follow the layout lay out from the other side: what was
-    // authored at the right edge stands at the left (a left-handed player).
+    // Widgets that follow the layout (UiRect::mirrorsWithLayout) lay out from
+    // the other side: what was authored at the right edge stands at the left
+    // (a left-handed player).
     bool mirrored() const { return mirrored_; }
     void setMirrored(bool mirrored) { mirrored_ = mirrored; }
 
