@@ -720,6 +720,9 @@ void FrameRenderer::updateTextures(World& world) {
         std::unique_ptr<OffscreenTarget>& target = textures_[c->targetTexture];
         if (!target) target = std::make_unique<OffscreenTarget>();
         if (!target->bind(kTextureSize, kTextureSize)) continue;
+        // Making the target leaves its texture on unit 0, where labels look
+        // for the glyph atlas.
+        glBindTexture(GL_TEXTURE_2D, atlas_);
         glViewport(0, 0, kTextureSize, kTextureSize);
         glClearColor(kBackground.r, kBackground.g, kBackground.b, kBackground.a);
         glDepthMask(GL_TRUE);

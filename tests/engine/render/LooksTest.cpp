@@ -171,6 +171,36 @@ TEST_F(Looks, OneRenderTextureShowsOnEveryScreenThatNamesIt) {
     }
 }
 
+TEST_F(Looks, WordsACameraSeesReadOnItsScreensFromItsFirstFrame) {
+    // The camera's target is made in a later frame's own pass, once the
+    // room's pictures are painted: an "O" on a sign shows the sign through
+    // its middle, not a solid block.
+    object("Feed").setActive(false);
+    draw();
+    const eng::Vec3 left = object("Left Monitor").transform().position();
+    const eng::Vec3 arrow = object("Arrow").transform().position();
+    eng::SceneObject& spy = world().create("Spy Camera");
+    spy.transform().setLocalPosition(arrow + eng::Vec3{0, 0, -5});
+    auto& camera = spy.add<eng::Camera>();
+    camera.orthographicSize = 0.3f;
+    camera.targetTexture = "Wall Feed";
+    eng::SceneObject& sign = world().create("Sign");
+    sign.transform().setLocalPosition(arrow + eng::Vec3{0, 0, -1});
+    auto& plate = sign.add<eng::Renderer>();
+    plate.shape = eng::PrimitiveShape::Box;
+    plate.size = {0.8f, 0.8f, 0.05f};
+    plate.materials = {eng::Material{.color = {1, 1, 1, 1}, .emission = {1, 1, 1, 1}}};
+    plate.label = "O";
+    plate.labelSize = 0.55f;
+    world().step(eng::Time::kFixedStep);
+    draw();
+    keepPicture("spy-sign");
+    int dark = 0;
+    for (float x = -0.3f; x <= 0.3f; x += 0.01f) dark += pixel(screenOf(left + eng::Vec3{x, 0, 0})).brightness() < 0.3f;
+    EXPECT_GT(pixel(screenOf(left)).brightness(), 0.7f) << "the sign shows through the middle of the O";
+    EXPECT_GT(dark, 2) << "the O's sides are drawn";
+}
+
 TEST_F(Looks, ABurstOfParticlesIsDrawnUntilItsLifetimeEnds) {
     auto& sparks = *object("Sparks").get<eng::ParticleEmitter>();
     draw();
