@@ -1,0 +1,232 @@
+#include "game/hints/ClueLog.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/App.h"
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/RecordStore.h"
+#include "engine/Renderer.h"
+#include "engine/Rendering.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "game/interaction/PlayerController.h"
+
+namespace game {
+namespace {
+
+using json = nlohmann::json;
+
+// Every chapter's log, { "House": [ { "clue": "..." }, { "caption": "..." } ] };
+// a damaged value reads as an empty log rather than taking the game down.
+json storedLogs() {
+    json all = json::parse(eng::settings::getString(ClueLog::kSettingKey, "{}"), nullptr, false);
+    if (!all.is_object()) {
+        if (eng::settings::hasKey(ClueLog::kSettingKey))
+            eng::log::warning(std::string("The stored clue log (setting \"") + std::string(ClueLog::kSettingKey) +
+                              "\") cannot be read; it starts again empty");
+        return json::object();
+    }
+    return all;
+}
+
+eng::SceneObject* findNamed(const eng::World& world, const std::string& nameOrPath) {
+    return nameOrPath.starts_with("/") ? world.findByPath(nameOrPath) : world.findByName(nameOrPath);
+}
+
+}  // namespace
+
+void ClueLog::start() {
+    chapter_ = world().scenes().activeSceneName();
+    eng::RecordStore* records = world().scenes().records();
+    book_ = records ? records->find<ClueBook>(ClueBook::idFor(chapter_)) : nullptr;
+    if (!book_) eng::log::warning(object().path() + ": ClueLog: no clue book \"" + ClueBook::idFor(chapter_) +
+                                  "\" for " + chapter_ + "; only captions are logged");
+
+    const json stored = storedLogs().value(chapter_, json::array());
+    auto text = [](const json& e, const char* key) {
+        auto it = e.find(key);
+        return it != e.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    // Entries that are not what this code writes are passed over.
+    for (const json& e : stored.is_array() ? stored : json::array())
+        if (e.is_object()) add({text(e, "clue"), text(e, "caption")});
+
+    if (book_) {
+        auto exists = [&](const std::string& name) { return findNamed(world(), name) != nullptr; };
+        for (const std::string& problem : book_->problems(exists))
+            eng::log::warning(object().path() + ": " + ClueBook::idFor(chapter_) + ": " + problem);
+        for (const Clue& clue : book_->clues) {
+            const bool logged = std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.clue == clue.object; });
+            eng::SceneObject* target = findNamed(world(), clue.object);
+            if (logged || !target) continue;
+            Watch w{&clue, eng::Ref<eng::SceneObject>(target), {}, {}, {}, {}};
+            // The pose a cover starts in is where it hides the clue.
+            if (eng::SceneObject* cover = clue.coveredBy.empty() ? nullptr : findNamed(world(), clue.coveredBy)) {
+                w.cover = eng::Ref<eng::SceneObject>(cover);
+                w.coverPosition = cover->transform().localPosition();
+                w.coverRotation = cover->transform().localRotation();
+            }
+            if (!clue.when.empty()) w.when = SceneCondition::parse(clue.when);
+            watching_.push_back(std::move(w));
+        }
+    }
+    if (panel) panel->setActive(false);
+    if (background) background->setActive(false);
+}
+
+void ClueLog::update() {
+    // While the camera flies or turns, nothing is at rest to be read.
+    if (PlayerController::inFocus == 3) return;
+    for (auto it = watching_.begin(); it != watching_.end();) {
+        if (!seen(*it)) {
+            ++it;
+            continue;
+        }
+        const std::string clue = it->clue->object;
+        it = watching_.erase(it);
+        add({clue, ""});
+        store();
+    }
+}
+
+bool ClueLog::seen(const Watch& w) const {
+    const eng::SceneObject* o = w.object.get();
+    if (!o || !o->activeInHierarchy()) return false;
+    // Drawn, and not faded out (a clue that glows up only when tapped).
+    if (const eng::Renderer* r = o->get<eng::Renderer>()) {
+        if (!r->enabled || (!r->materials.empty() && r->materials[0].color.a < kVisibleAlpha)) return false;
+        if (!r->label.empty() && r->labelColor.a < kVisibleAlpha) return false;
+    }
+    if (w.clue->closeUp && PlayerController::inFocus != 1) return false;
+    if (!w.clue->when.empty() && !(w.when && w.when->holds(world()))) return false;
+    if (!w.clue->coveredBy.empty()) {
+        const eng::SceneObject* cover = w.cover.get();
+        if (!cover) return false;
+        const eng::Transform& t = cover->transform();
+        const bool moved = (t.localPosition() - w.coverPosition).length() > kUncoveredDistance ||
+                           eng::angleBetween(t.localRotation(), w.coverRotation) > kUncoveredDegrees;
+        if (!moved) return false;
+    }
+    const eng::Camera* camera = world().rendering().mainCamera();
+    if (!camera) return false;
+    const eng::Vec3 p = camera->worldToScreenPoint(o->transform().position());
+    const eng::Input& input = world().input();
+    return p.z > 0 && p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(input.screenWidth()) &&
+           p.y <= static_cast<float>(input.screenHeight());
+}
+
+void ClueLog::heard(const std::string& caption) {
+    if (caption.empty()) return;
+    const std::size_t before = entries_.size();
+    add({"", caption});
+    if (entries_.size() != before) store();
+}
+
+void ClueLog::add(Entry entry) {
+    const bool known = std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
+        return e.clue == entry.clue && e.caption == entry.caption;
+    });
+    if (known || (entry.clue.empty() && entry.caption.empty())) return;
+    entries_.push_back(std::move(entry));
+    // An open log follows to its newest page.
+    if (panel && panel->activeSelf()) {
+        page_ = pageCount() - 1;
+        showPage();
+    }
+}
+
+void ClueLog::store() const {
+    json list = json::array();
+    for (const Entry& e : entries_) list.push_back(e.clue.empty() ? json{{"caption", e.caption}} : json{{"clue", e.clue}});
+    json all = storedLogs();
+    all[chapter_] = std::move(list);
+    eng::settings::setString(kSettingKey, all.dump());
+}
+
+void ClueLog::forgetAll() {
+    eng::settings::deleteKey(kSettingKey);
+    if (ClueLog* log = instance.exists() ? instance.get() : nullptr) {
+        log->entries_.clear();
+        log->showPage();
+    }
+}
+
+const Clue* ClueLog::clueFor(const Entry& e) const {
+    if (!book_ || e.clue.empty()) return nullptr;
+    auto it = std::find_if(book_->clues.begin(), book_->clues.end(), [&](const Clue& c) { return c.object == e.clue; });
+    return it == book_->clues.end() ? nullptr : &*it;
+}
+
+// A clue the book no longer lists (the book changed since it was seen) shows nothing.
+std::string ClueLog::shownWords(const Entry& e) const {
+    if (e.clue.empty()) return e.caption;
+    const Clue* c = clueFor(e);
+    return c ? c->words : std::string();
+}
+
+std::vector<std::string> ClueLog::entries() const {
+    std::vector<std::string> out;
+    for (const Entry& e : entries_)
+        if (std::string w = shownWords(e); !w.empty()) out.push_back(std::move(w));
+    return out;
+}
+
+int ClueLog::pageCount() const {
+    const int n = static_cast<int>(entries().size());
+    return std::max(1, (n + kPerPage - 1) / kPerPage);
+}
+
+void ClueLog::OpenLog() {
+    page_ = pageCount() - 1;  // the newest entries first meet the eye
+    if (background) background->setActive(true);
+    if (panel) panel->setActive(true);
+    else eng::log::warning(object().path() + ": ClueLog.panel is not set; the log cannot open");
+    showPage();
+}
+
+void ClueLog::CloseLog() {
+    if (panel) panel->setActive(false);
+    if (background) background->setActive(false);
+}
+
+void ClueLog::PreviousPage() {
+    page_ = std::max(0, page_ - 1);
+    showPage();
+}
+
+void ClueLog::NextPage() {
+    page_ = std::min(pageCount() - 1, page_ + 1);
+    showPage();
+}
+
+void ClueLog::showPage() {
+    const std::vector<std::string> all = entries();
+    page_ = std::clamp(page_, 0, pageCount() - 1);
+    const std::size_t first = static_cast<std::size_t>(page_) * kPerPage;
+    const std::size_t last = std::min(all.size(), first + kPerPage);
+    std::string text;
+    for (std::size_t i = first; i < last; ++i) text += (text.empty() ? "" : "\n") + all[i];
+    if (all.empty()) text = "Nothing yet. Codes, notes and pictures you look at, and what you hear, are noted here.";
+    if (eng::Text* t = words.get()) t->text = text;
+    if (eng::Text* t = pageNumber.get())
+        t->text = "Page " + std::to_string(page_ + 1) + " of " + std::to_string(pageCount());
+    if (eng::Image* image = picture.get()) {
+        std::string shown;
+        // The shown entries' pictures, the newest on the page winning.
+        std::size_t k = 0;
+        for (const Entry& e : entries_) {
+            if (shownWords(e).empty()) continue;
+            if (k >= first && k < last)
+                if (const Clue* c = clueFor(e); c && !c->picture.empty()) shown = c->picture;
+            ++k;
+        }
+        image->picture = shown;
+        image->enabled = !shown.empty();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,176 @@
+// The clue log, played through taps: a clue is noted once it has really been
+// seen (the close-up open, the cover moved), a caption once it has shown, each
+// once, in pages, newest last; the log outlives a restart and the reset
+// forgets it. The chapters' walkthroughs note their books' clues.
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "../chapters/house/HousePlay.h"
+#include "TestFolders.h"
+#include "engine/App.h"
+#include "engine/ClassValues.h"
+#include "engine/SceneManager.h"
+#include "engine/Text.h"
+#include "game/audio/Captions.h"
+#include "game/hints/ClueLog.h"
+
+namespace clues_test {
+namespace {
+
+using game::ClueLog;
+
+const std::filesystem::path kRoom = std::filesystem::path(EQ_SOURCE_DIR) / "tests/game/hints/clues";
+constexpr const char* kNothingYet = "Nothing yet. Codes, notes and pictures you look at, and what you hear, are noted here.";
+
+struct Room : testsupport::FixturePlay {
+    explicit Room(std::filesystem::path data)
+        : FixturePlay(kRoom, "Clues", std::move(data), testsupport::resetAllClassValues) {}
+
+    std::string text(const char* name) { return find(std::string("/Side Canvas/Clue Log/Clue Panel/") + name).get<eng::Text>()->text; }
+    // What the open log shows, and its page number; the log is closed again after.
+    std::string shown() {
+        press("Clues Button");
+        std::string out = text("Words") + " | " + text("Page");
+        press("Close Log");
+        return out;
+    }
+};
+
+TEST(ClueLog, AClueIsNotedOnceItHasReallyBeenSeenAndOnlyOnce) {
+    Room room(testsupport::freshDataFolder("clues"));
+    ASSERT_TRUE(room.started);
+    room.wait(0.5f);
+    EXPECT_EQ(room.shown(), std::string(kNothingYet) + " | Page 1 of 1")
+        << "the drawer's note shows from the room, but only the close-up makes it readable";
+
+    room.tap("Drawer");
+    room.wait(0.5f);
+    EXPECT_EQ(room.shown(), std::string(kNothingYet) + " | Page 1 of 1") << "nothing is read while the camera flies";
+    room.wait(0.7f);
+    EXPECT_EQ(room.shown(), "Note in the drawer: 4 7 1 9 | Page 1 of 1");
+    room.run("pinch");
+    room.wait(1.2f);
+
+    room.tap("Safe");
+    room.wait(1.2f);
+    ASSERT_EQ(room.world().findFirst<ClueLog>()->entries().size(), 1u) << "the safe's door still hides its code";
+    room.tap("Safe Door");
+    room.wait(1.2f);
+    room.run("pinch");
+    room.wait(1.2f);
+    room.tap("Drawer");
+    room.wait(1.2f);
+    EXPECT_EQ(room.shown(), "Note in the drawer: 4 7 1 9\nInside the safe: 2 8 6 2 | Page 1 of 1")
+        << "newest last, the drawer's note once; the sign out of sight never";
+}
+
+TEST(ClueLog, ACaptionShownIsNotedAndTheLogOutlivesARestartUntilTheReset) {
+    const std::filesystem::path data = testsupport::freshDataFolder("clues");
+    {
+        Room room(data);
+        game::Captions::setCaptionsOn(false);
+        room.tap("Bell");
+        room.wait(1);
+        EXPECT_EQ(room.shown(), std::string(kNothingYet) + " | Page 1 of 1") << "a caption that never showed";
+        game::Captions::setCaptionsOn(true);
+        room.tap("Bell", 2);
+        room.wait(1);
+        room.tap("Bell");
+        room.wait(1);
+        EXPECT_EQ(room.shown(), "Three rings: 3 | Page 1 of 1") << "once, however often it rings";
+    }
+    {
+        Room again(data);
+        again.wait(0.2f);
+        EXPECT_EQ(again.shown(), "Three rings: 3 | Page 1 of 1") << "kept in the settings store across a restart";
+        again.press("Reset Button");
+        again.wait(0.3f);
+        again.press("Reset Yes");
+        EXPECT_FALSE(eng::settings::hasKey(ClueLog::kSettingKey));
+        EXPECT_EQ(again.shown(), std::string(kNothingYet) + " | Page 1 of 1") << "the reset forgets it at once";
+    }
+    Room afterReset(data);
+    afterReset.wait(0.2f);
+    EXPECT_EQ(afterReset.shown(), std::string(kNothingYet) + " | Page 1 of 1");
+    EXPECT_TRUE(!std::filesystem::exists(data / "emberquay") || std::filesystem::is_empty(data / "emberquay"))
+        << "nothing of the log went into the save folder";
+}
+
+// The store as an earlier run left it, written before the room starts.
+void storeBefore(const std::filesystem::path& data, const std::string& value) {
+    eng::app::setPersistentDataPath(data);
+    eng::settings::setString(ClueLog::kSettingKey, value);
+}
+
+TEST(ClueLog, PagesOfFiveOpenOnTheNewestAndShowOnlyThisChaptersEntries) {
+    const std::filesystem::path data = testsupport::freshDataFolder("clues");
+    storeBefore(data, R"({"House": [{"caption": "the House's own"}],
+                         "Clues": [{"caption": "1"}, {"caption": "2"}, {"caption": "3"}, {"caption": "4"},
+                                   {"caption": "5"}, {"caption": "6"}, {"clue": "Note"}]})");
+    Room room(data);
+    room.press("Clues Button");
+    EXPECT_EQ(room.text("Words"), "6\nNote in the drawer: 4 7 1 9");
+    EXPECT_EQ(room.text("Page"), "Page 2 of 2");
+    room.press("Previous Page");
+    EXPECT_EQ(room.text("Words"), "1\n2\n3\n4\n5");
+    room.press("Previous Page");
+    EXPECT_EQ(room.text("Page"), "Page 1 of 2") << "the first page is the first";
+    room.press("Close Log");
+    room.tap("Bell");
+    room.wait(1);
+    room.press("Clues Button");
+    EXPECT_EQ(room.text("Words"), "6\nNote in the drawer: 4 7 1 9\nThree rings: 3") << "a newcomer goes last";
+    room.press("Next Page");
+    EXPECT_EQ(room.text("Page"), "Page 2 of 2") << "the last page is the last";
+    EXPECT_NE(eng::settings::getString(ClueLog::kSettingKey).find("the House's own"), std::string::npos)
+        << "another chapter's log is kept as it was";
+}
+
+TEST(ClueLog, ADamagedStoredLogStartsEmptyAndIsWrittenAfresh) {
+    const std::filesystem::path data = testsupport::freshDataFolder("clues");
+    for (const char* damaged : {"{\"Clues\": [", "[1, 2]", R"({"Clues": "not a list"})", R"({"Clues": [7, {"clue": 3}]})"}) {
+        storeBefore(data, damaged);
+        Room room(data);
+        room.tap("Bell");
+        room.wait(1);
+        EXPECT_EQ(room.shown(), "Three rings: 3 | Page 1 of 1") << damaged;
+        EXPECT_NE(eng::settings::getString(ClueLog::kSettingKey).find(R"("Clues":[{"caption":"Three rings: 3"}])"),
+                  std::string::npos) << damaged;
+    }
+}
+
+// A chapter's walkthrough line by line, the clues noted read off the log
+// until the chapter ends.
+std::vector<std::string> notedAlong(const char* scene, const char* script, void (*resetValues)()) {
+    testsupport::FixturePlay p(std::filesystem::path(EQ_SOURCE_DIR) / "content", scene,
+                               testsupport::freshDataFolder("clues"), resetValues);
+    std::vector<std::string> noted;
+    std::ifstream file(std::filesystem::path(EQ_SOURCE_DIR) / "content/scripts" / script);
+    for (std::string line; std::getline(file, line);) {
+        p.run(line);
+        if (testing::Test::HasFatalFailure() || p.world().scenes().activeSceneName() != scene) break;
+        noted = p.world().findFirst<ClueLog>()->entries();
+    }
+    return noted;
+}
+
+TEST(ChapterClues, TheHousesWalkthroughNotesEveryClueInTheOrderSeen) {
+    const std::vector<std::string> expected = {
+        "Side-table drawer 3 (opened first): the card reads 2",
+        "Side-table drawer 1 (opened second): the card reads 8",
+        "Side-table drawer 2 (opened third): the card reads 6",
+        "Side-table drawer 4 (opened last): the card reads 2",
+        "The TV's picture: six numbered chairs round the table; chairs 2, 4 and 5 pulled OUT",
+        "Above the bed, with the light off: arrow 1 points left, 2 right, 3 up, 4 down",
+        "The stove's knobs: marks round each, 1 up, 2 left, 3 down, 4 right",
+        "The study's picture frame: a photo of a radio, \"Tapes go in the bedroom radio\"",
+        "The tape in the bedroom radio: A B D e E G",
+        "\u266a A", "\u266a B", "\u266a D", "\u266a e", "\u266a E", "\u266a G",
+        "The guitar's strings, thick to thin: E A D G B e",
+    };
+    EXPECT_EQ(notedAlong("House", "house.run", housetest::resetClassValues), expected);
+}
+
+}  // namespace
+}  // namespace clues_test
