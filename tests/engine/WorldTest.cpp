@@ -8,7 +8,10 @@
 #include "engine/Behaviour.h"
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Image.h"
 #include "engine/Input.h"
+#include "engine/UiRect.h"
 #include "engine/World.h"
 
 using namespace eng;
@@ -203,6 +206,44 @@ TEST(WorldTaps, OneFingerTapsAColliderAndAPinchOverItTapsNothing) {
     step();
     step();
     EXPECT_EQ(taps.releases, 1) << "no finger of the pinch released a tap";
+}
+
+TEST(WorldTaps, AnElementOfABlockingCanvasKeepsTheTapFromTheColliderBehind) {
+    struct CountTaps : Behaviour {
+        int downs = 0, releases = 0;
+        void onTapDown() override { ++downs; }
+        void onTapReleased() override { ++releases; }
+    };
+    struct Case {
+        const char* what;
+        bool blocks;
+        bool elementOn;
+        int taps;
+    };
+    for (const Case c : {Case{"an ordinary canvas lets colliders hear taps", false, true, 1},
+                         Case{"a blocking canvas keeps them", true, true, 0},
+                         Case{"a blocking canvas whose element is off keeps nothing", true, false, 1}}) {
+        World world;
+        SceneObject& camera = world.create("Camera");
+        camera.setTag("MainCamera");
+        camera.transform().setPosition({0, 0, -10});
+        camera.add<Camera>();
+        SceneObject& box = world.create("Box");
+        box.add<BoxCollider>().size = {4, 4, 4};
+        auto& taps = box.add<CountTaps>();
+        SceneObject& layer = world.create("Log");
+        layer.add<Canvas>().blocksColliders = c.blocks;
+        SceneObject& dim = world.create("Dim", &layer);
+        dim.add<UiRect>().sizeDelta = {400, 400};
+        dim.add<Image>();
+        dim.setActive(c.elementOn);
+        world.input().touchDown(1, {640, 360});
+        world.step(Time::kFixedStep);
+        world.input().touchUp(1, {640, 360});
+        world.step(Time::kFixedStep);
+        EXPECT_EQ(taps.downs, c.taps) << c.what;
+        EXPECT_EQ(taps.releases, c.taps) << c.what;
+    }
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // seen (the close-up open, the cover moved), a caption once it has shown, each
 // once, in pages, newest last; the log outlives a restart and the reset
 // forgets it. The chapters' walkthroughs note their books' clues.
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "TestFolders.h"
 #include "engine/App.h"
 #include "engine/ClassValues.h"
+#include "engine/RecordStore.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
 #include "game/audio/Captions.h"
@@ -170,6 +172,26 @@ TEST(ChapterClues, TheHousesWalkthroughNotesEveryClueInTheOrderSeen) {
         "The guitar's strings, thick to thin: E A D G B e",
     };
     EXPECT_EQ(notedAlong("House", "house.run", housetest::resetClassValues), expected);
+}
+
+// Every clue a chapter's book lists is one its walkthrough comes to see: the
+// book names what the player really looks at, and it shows as the book says.
+TEST(ChapterClues, EachWalkthroughNotesEveryClueOfItsBook) {
+    auto resetAll = [] { eng::ClassValues::instance().resetAll(); };
+    const std::pair<const char*, const char*> chapters[] = {
+        {"Lab", "lab.run"}, {"School", "school.run"}, {"Office", "office.run"},
+        {"Warehouse", "warehouse.run"}, {"Hospital", "hospital.run"}};
+    for (const auto& [scene, script] : chapters) {
+        const std::vector<std::string> noted = notedAlong(scene, script, resetAll);
+        testsupport::FixturePlay p(std::filesystem::path(EQ_SOURCE_DIR) / "content", scene,
+                                   testsupport::freshDataFolder("clues"), resetAll);
+        auto* records = p.world().scenes().records();
+        const game::ClueBook* book = records ? records->find<game::ClueBook>(game::ClueBook::idFor(scene)) : nullptr;
+        ASSERT_TRUE(book) << scene;
+        for (const game::Clue& clue : book->clues)
+            EXPECT_NE(std::find(noted.begin(), noted.end(), clue.words), noted.end())
+                << scene << ": " << clue.object << " was never noted; noted were:\n" << testing::PrintToString(noted);
+    }
 }
 
 }  // namespace
