@@ -25,7 +25,7 @@ std::vector<std::string> ClueBook::problems(const std::function<bool(const std::
         }
         if (c.words.empty()) out.push_back(who + "has no words to show");
         for (std::size_t j = 0; j < i; ++j)
-            if (clues[j].object == c.object) out.push_back(who + "is listed twice");
+            if (clues[j].object == c.object && clues[j].picture == c.picture) out.push_back(who + "is listed twice");
     }
     return out;
 }

@@ -12,6 +12,8 @@
 #include "engine/Renderer.h"
 #include "engine/Rendering.h"
 #include "engine/SceneManager.h"
+#include "engine/VideoClip.h"
+#include "engine/VideoPlayer.h"
 #include "engine/World.h"
 #include "game/interaction/PlayerController.h"
 
@@ -31,6 +33,14 @@ json storedLogs() {
         return json::object();
     }
     return all;
+}
+
+// The picture an object shows now: its clip's frame, or its renderer's picture.
+std::string shownPicture(const eng::SceneObject& o) {
+    if (const eng::VideoPlayer* player = o.get<eng::VideoPlayer>(); player && player->clip)
+        if (const std::string* frame = player->clip->frameAt(player->time())) return *frame;
+    const eng::Renderer* r = o.get<eng::Renderer>();
+    return r ? r->picture : std::string();
 }
 
 eng::SceneObject* findNamed(const eng::World& world, const std::string& nameOrPath) {
@@ -53,14 +63,14 @@ void ClueLog::start() {
     };
     // Entries that are not what this code writes are passed over.
     for (const json& e : stored.is_array() ? stored : json::array())
-        if (e.is_object()) add({text(e, "clue"), text(e, "caption")});
+        if (e.is_object()) add({text(e, "clue"), text(e, "picture"), text(e, "caption")});
 
     if (book_) {
         auto exists = [&](const std::string& name) { return findNamed(world(), name) != nullptr; };
         for (const std::string& problem : book_->problems(exists))
             eng::log::warning(object().path() + ": " + ClueBook::idFor(chapter_) + ": " + problem);
         for (const Clue& clue : book_->clues) {
-            const bool logged = std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.clue == clue.object; });
+            const bool logged = std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.is(clue); });
             eng::SceneObject* target = findNamed(world(), clue.object);
             if (logged || !target) continue;
             Watch w{&clue, eng::Ref<eng::SceneObject>(target), {}, {}, {}, {}};
@@ -86,9 +96,9 @@ void ClueLog::update() {
             ++it;
             continue;
         }
-        const std::string clue = it->clue->object;
+        const Clue& clue = *it->clue;
         it = watching_.erase(it);
-        add({clue, ""});
+        add({clue.object, clue.picture, ""});
         store();
     }
 }
@@ -111,6 +121,9 @@ bool ClueLog::seen(const Watch& w) const {
                            eng::angleBetween(t.localRotation(), w.coverRotation) > kUncoveredDegrees;
         if (!moved) return false;
     }
+    // A screen that shows pictures shows this clue only with its own.
+    if (const std::string shown = shownPicture(*o); !w.clue->picture.empty() && !shown.empty() && shown != w.clue->picture)
+        return false;
     const eng::Camera* camera = world().rendering().mainCamera();
     if (!camera) return false;
     const eng::Vec3 p = camera->worldToScreenPoint(o->transform().position());
@@ -122,14 +135,12 @@ bool ClueLog::seen(const Watch& w) const {
 void ClueLog::heard(const std::string& caption) {
     if (caption.empty()) return;
     const std::size_t before = entries_.size();
-    add({"", caption});
+    add({"", "", caption});
     if (entries_.size() != before) store();
 }
 
 void ClueLog::add(Entry entry) {
-    const bool known = std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
-        return e.clue == entry.clue && e.caption == entry.caption;
-    });
+    const bool known = std::find(entries_.begin(), entries_.end(), entry) != entries_.end();
     if (known || (entry.clue.empty() && entry.caption.empty())) return;
     entries_.push_back(std::move(entry));
     // An open log follows to its newest page.
@@ -141,7 +152,11 @@ void ClueLog::add(Entry entry) {
 
 void ClueLog::store() const {
     json list = json::array();
-    for (const Entry& e : entries_) list.push_back(e.clue.empty() ? json{{"caption", e.caption}} : json{{"clue", e.clue}});
+    for (const Entry& e : entries_) {
+        json stored = e.clue.empty() ? json{{"caption", e.caption}} : json{{"clue", e.clue}};
+        if (!e.picture.empty()) stored["picture"] = e.picture;
+        list.push_back(std::move(stored));
+    }
     json all = storedLogs();
     all[chapter_] = std::move(list);
     eng::settings::setString(kSettingKey, all.dump());
@@ -157,7 +172,7 @@ void ClueLog::forgetAll() {
 
 const Clue* ClueLog::clueFor(const Entry& e) const {
     if (!book_ || e.clue.empty()) return nullptr;
-    auto it = std::find_if(book_->clues.begin(), book_->clues.end(), [&](const Clue& c) { return c.object == e.clue; });
+    auto it = std::find_if(book_->clues.begin(), book_->clues.end(), [&](const Clue& c) { return e.is(c); });
     return it == book_->clues.end() ? nullptr : &*it;
 }
 
@@ -214,7 +229,7 @@ void ClueLog::showPage() {
     if (eng::Text* t = words.get()) t->text = text;
     if (eng::Text* t = pageNumber.get())
         t->text = "Page " + std::to_string(page_ + 1) + " of " + std::to_string(pageCount());
-    if (eng::Image* image = picture.get()) {
+    if (eng::Image* shownImage = image.get()) {
         std::string shown;
         // The shown entries' pictures, the newest on the page winning.
         std::size_t k = 0;
@@ -224,8 +239,8 @@ void ClueLog::showPage() {
                 if (const Clue* c = clueFor(e); c && !c->picture.empty()) shown = c->picture;
             ++k;
         }
-        image->picture = shown;
-        image->enabled = !shown.empty();
+        shownImage->picture = shown;
+        shownImage->enabled = !shown.empty();
     }
 }
 

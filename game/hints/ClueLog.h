@@ -39,8 +39,8 @@ public:
     eng::Ref<eng::SceneObject> background;  // the dimming background behind it
     eng::Ref<eng::Text> words;              // the page of entries
     eng::Ref<eng::Text> pageNumber;         // "Page 2 of 3"
-    eng::Ref<eng::Image> picture;           // the picture of the page's newest entry that has one
-    EQ_FIELDS(ClueLog, panel, background, words, pageNumber, picture)
+    eng::Ref<eng::Image> image;             // shows the picture of the page's newest entry that has one
+    EQ_FIELDS(ClueLog, panel, background, words, pageNumber, image)
 
     void setUp() override { instance.claim(*this); }
     void start() override;
@@ -60,10 +60,13 @@ public:
     static void forgetAll();
 
 private:
-    // A stored entry: a clue by its object, or a caption by its words.
+    // A stored entry: a clue by its object and picture, or a caption by its words.
     struct Entry {
         std::string clue;
+        std::string picture;
         std::string caption;
+        bool operator==(const Entry&) const = default;
+        bool is(const Clue& c) const { return clue == c.object && picture == c.picture; }
     };
     // A clue of the book not yet seen, with what it takes to show.
     struct Watch {
