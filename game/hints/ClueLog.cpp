@@ -177,23 +177,36 @@ const Clue* ClueLog::clueFor(const Entry& e) const {
 }
 
 // A clue the book no longer lists (the book changed since it was seen) shows nothing.
-std::string ClueLog::shownWords(const Entry& e) const {
-    if (e.clue.empty()) return e.caption;
-    const Clue* c = clueFor(e);
-    return c ? c->words : std::string();
+std::vector<ClueLog::Shown> ClueLog::shown() const {
+    std::vector<Shown> out;
+    for (const Entry& e : entries_) {
+        if (e.clue.empty()) out.push_back({e.caption, {}});
+        else if (const Clue* c = clueFor(e)) out.push_back({c->words, c->picture});
+    }
+    return out;
 }
 
 std::vector<std::string> ClueLog::entries() const {
     std::vector<std::string> out;
-    for (const Entry& e : entries_)
-        if (std::string w = shownWords(e); !w.empty()) out.push_back(std::move(w));
+    for (Shown& s : shown()) out.push_back(std::move(s.words));
     return out;
 }
 
-int ClueLog::pageCount() const {
-    const int n = static_cast<int>(entries().size());
-    return std::max(1, (n + kPerPage - 1) / kPerPage);
+// Five entries a page at most; an entry with a picture has a page of its own,
+// so that its picture is seen whole beside it.
+std::vector<ClueLog::Page> ClueLog::pages(const std::vector<Shown>& all) {
+    std::vector<Page> out;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const bool alone = !all[i].picture.empty();
+        if (out.empty() || alone || !all[out.back().first].picture.empty() || out.back().second - out.back().first == kPerPage)
+            out.push_back({i, i});
+        ++out.back().second;
+    }
+    if (out.empty()) out.push_back({0, 0});
+    return out;
 }
+
+int ClueLog::pageCount() const { return static_cast<int>(pages(shown()).size()); }
 
 void ClueLog::OpenLog() {
     page_ = pageCount() - 1;  // the newest entries first meet the eye
@@ -219,28 +232,19 @@ void ClueLog::NextPage() {
 }
 
 void ClueLog::showPage() {
-    const std::vector<std::string> all = entries();
-    page_ = std::clamp(page_, 0, pageCount() - 1);
-    const std::size_t first = static_cast<std::size_t>(page_) * kPerPage;
-    const std::size_t last = std::min(all.size(), first + kPerPage);
+    const std::vector<Shown> all = shown();
+    const std::vector<Page> book = pages(all);
+    page_ = std::clamp(page_, 0, static_cast<int>(book.size()) - 1);
+    const auto [first, last] = book[static_cast<std::size_t>(page_)];
     std::string text;
-    for (std::size_t i = first; i < last; ++i) text += (text.empty() ? "" : "\n") + all[i];
+    for (std::size_t i = first; i < last; ++i) text += (text.empty() ? "\u2022 " : "\n\u2022 ") + all[i].words;
     if (all.empty()) text = "Nothing yet. Codes, notes and pictures you look at, and what you hear, are noted here.";
     if (eng::Text* t = words.get()) t->text = text;
     if (eng::Text* t = pageNumber.get())
-        t->text = "Page " + std::to_string(page_ + 1) + " of " + std::to_string(pageCount());
+        t->text = "Page " + std::to_string(page_ + 1) + " of " + std::to_string(book.size());
     if (eng::Image* shownImage = image.get()) {
-        std::string shown;
-        // The shown entries' pictures, the newest on the page winning.
-        std::size_t k = 0;
-        for (const Entry& e : entries_) {
-            if (shownWords(e).empty()) continue;
-            if (k >= first && k < last)
-                if (const Clue* c = clueFor(e); c && !c->picture.empty()) shown = c->picture;
-            ++k;
-        }
-        shownImage->picture = shown;
-        shownImage->enabled = !shown.empty();
+        shownImage->picture = first < last ? all[first].picture : std::string();
+        shownImage->enabled = !shownImage->picture.empty();
     }
 }
 

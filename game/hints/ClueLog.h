@@ -1,8 +1,8 @@
 #pragma once
 // The clue log: every clue of the chapter's clue book the player has seen, and
 // every caption heard here, in the order they came, each once. It opens from
-// the side panel as a panel of pages, newest last, and shows only this
-// chapter's entries. The log outlives the run in the settings store under
+// the side panel as a panel of pages, newest last (a clue with a picture on a
+// page of its own), and shows only this chapter's entries. The log outlives the run in the settings store under
 // "Clue Log" (one list per chapter), not in the save folder; the game reset
 // forgets it.
 //
@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -29,7 +30,7 @@ class ClueLog : public eng::Behaviour {
 public:
     static inline eng::RegisteredInstance<ClueLog> instance{"ClueLog", "More than one instance of ClueLog found!"};
     static constexpr std::string_view kSettingKey = "Clue Log";
-    static constexpr int kPerPage = 5;  // entries on one page: they stay readable at the large text size
+    static constexpr std::size_t kPerPage = 5;  // entries on one page: they stay readable at the large text size
     // How far a cover must have moved from where it began before what it hid shows.
     static constexpr float kUncoveredDistance = 0.05f;
     static constexpr float kUncoveredDegrees = 5;
@@ -78,10 +79,18 @@ private:
         std::optional<SceneCondition> when;
     };
 
+    // What one entry shows: its words and its picture, if any.
+    struct Shown {
+        std::string words;
+        std::string picture;
+    };
+    using Page = std::pair<std::size_t, std::size_t>;  // the shown entries [first, last) of one page
+
     bool seen(const Watch& w) const;
     void add(Entry entry);
     const Clue* clueFor(const Entry& e) const;
-    std::string shownWords(const Entry& e) const;
+    std::vector<Shown> shown() const;
+    static std::vector<Page> pages(const std::vector<Shown>& all);
     int pageCount() const;
     void showPage();
     void store() const;

@@ -11,6 +11,7 @@
 #include "TestFolders.h"
 #include "engine/App.h"
 #include "engine/ClassValues.h"
+#include "engine/Image.h"
 #include "engine/RecordStore.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
@@ -30,10 +31,15 @@ struct Room : testsupport::FixturePlay {
         : FixturePlay(kRoom, "Clues", std::move(data), testsupport::resetAllClassValues) {}
 
     std::string text(const char* name) { return find(std::string("/Side Canvas/Clue Log/Clue Panel/") + name).get<eng::Text>()->text; }
-    // What the open log shows, and its page number; the log is closed again after.
+    // The picture the open log shows beside its words; none when its image is off.
+    std::string picture() {
+        const auto& image = find("/Side Canvas/Clue Log/Clue Panel/Picture").get<eng::Image>();
+        return image->enabled ? image->picture : "";
+    }
+    // What the open log shows, its page number and picture; the log is closed again after.
     std::string shown() {
         press("Clues Button");
-        std::string out = text("Words") + " | " + text("Page");
+        std::string out = text("Words") + " | " + text("Page") + (picture().empty() ? "" : " | " + picture());
         press("Close Log");
         return out;
     }
@@ -50,7 +56,7 @@ TEST(ClueLog, AClueIsNotedOnceItHasReallyBeenSeenAndOnlyOnce) {
     room.wait(0.5f);
     EXPECT_EQ(room.shown(), std::string(kNothingYet) + " | Page 1 of 1") << "nothing is read while the camera flies";
     room.wait(0.7f);
-    EXPECT_EQ(room.shown(), "Note in the drawer: 4 7 1 9 | Page 1 of 1");
+    EXPECT_EQ(room.shown(), "\u2022 Note in the drawer: 4 7 1 9 | Page 1 of 1");
     room.run("pinch");
     room.wait(1.2f);
 
@@ -63,8 +69,12 @@ TEST(ClueLog, AClueIsNotedOnceItHasReallyBeenSeenAndOnlyOnce) {
     room.wait(1.2f);
     room.tap("Drawer");
     room.wait(1.2f);
-    EXPECT_EQ(room.shown(), "Note in the drawer: 4 7 1 9\nInside the safe: 2 8 6 2 | Page 1 of 1")
-        << "newest last, the drawer's note once; the sign out of sight never";
+    EXPECT_EQ(room.shown(), "\u2022 Inside the safe: 2 8 6 2 | Page 2 of 2 | Safe Card")
+        << "the newest on a page of its own, with its picture";
+    room.press("Clues Button");
+    room.press("Previous Page");
+    EXPECT_EQ(room.text("Words"), "\u2022 Note in the drawer: 4 7 1 9") << "the drawer's note once; the sign out of sight never";
+    EXPECT_EQ(room.picture(), "");
 }
 
 TEST(ClueLog, ACaptionShownIsNotedAndTheLogOutlivesARestartUntilTheReset) {
@@ -80,12 +90,12 @@ TEST(ClueLog, ACaptionShownIsNotedAndTheLogOutlivesARestartUntilTheReset) {
         room.wait(1);
         room.tap("Bell");
         room.wait(1);
-        EXPECT_EQ(room.shown(), "Three rings: 3 | Page 1 of 1") << "once, however often it rings";
+        EXPECT_EQ(room.shown(), "\u2022 Three rings: 3 | Page 1 of 1") << "once, however often it rings";
     }
     {
         Room again(data);
         again.wait(0.2f);
-        EXPECT_EQ(again.shown(), "Three rings: 3 | Page 1 of 1") << "kept in the settings store across a restart";
+        EXPECT_EQ(again.shown(), "\u2022 Three rings: 3 | Page 1 of 1") << "kept in the settings store across a restart";
         again.press("Reset Button");
         again.wait(0.3f);
         again.press("Reset Yes");
@@ -105,26 +115,38 @@ void storeBefore(const std::filesystem::path& data, const std::string& value) {
     eng::settings::setString(ClueLog::kSettingKey, value);
 }
 
-TEST(ClueLog, PagesOfFiveOpenOnTheNewestAndShowOnlyThisChaptersEntries) {
+TEST(ClueLog, PagesOfFiveOpenOnTheNewestAPictureAloneAndOnlyThisChaptersEntries) {
     const std::filesystem::path data = testsupport::freshDataFolder("clues");
     storeBefore(data, R"({"House": [{"caption": "the House's own"}],
                          "Clues": [{"caption": "1"}, {"caption": "2"}, {"caption": "3"}, {"caption": "4"},
-                                   {"caption": "5"}, {"caption": "6"}, {"clue": "Note"}]})");
+                                   {"caption": "5"}, {"caption": "6"}, {"clue": "Safe Code", "picture": "Safe Card"},
+                                   {"clue": "Note"}, {"clue": "No Longer In The Book"}]})");
     Room room(data);
     room.press("Clues Button");
-    EXPECT_EQ(room.text("Words"), "6\nNote in the drawer: 4 7 1 9");
-    EXPECT_EQ(room.text("Page"), "Page 2 of 2");
-    room.press("Previous Page");
-    EXPECT_EQ(room.text("Words"), "1\n2\n3\n4\n5");
-    room.press("Previous Page");
-    EXPECT_EQ(room.text("Page"), "Page 1 of 2") << "the first page is the first";
+    struct Step {
+        const char* press;  // the button pressed before, or none
+        const char* words;
+        const char* page;
+        const char* picture;
+    };
+    const Step steps[] = {
+        {nullptr, "\u2022 Note in the drawer: 4 7 1 9", "Page 4 of 4", ""},
+        {"Next Page", "\u2022 Note in the drawer: 4 7 1 9", "Page 4 of 4", ""},
+        {"Previous Page", "\u2022 Inside the safe: 2 8 6 2", "Page 3 of 4", "Safe Card"},
+        {"Previous Page", "\u2022 6", "Page 2 of 4", ""},
+        {"Previous Page", "\u2022 1\n\u2022 2\n\u2022 3\n\u2022 4\n\u2022 5", "Page 1 of 4", ""},
+        {"Previous Page", "\u2022 1\n\u2022 2\n\u2022 3\n\u2022 4\n\u2022 5", "Page 1 of 4", ""},
+    };
+    for (const Step& step : steps) {
+        if (step.press) room.press(step.press);
+        EXPECT_EQ(room.text("Words"), step.words) << (step.press ? step.press : "opened");
+        EXPECT_EQ(room.text("Page"), step.page);
+        EXPECT_EQ(room.picture(), step.picture);
+    }
     room.press("Close Log");
     room.tap("Bell");
     room.wait(1);
-    room.press("Clues Button");
-    EXPECT_EQ(room.text("Words"), "6\nNote in the drawer: 4 7 1 9\nThree rings: 3") << "a newcomer goes last";
-    room.press("Next Page");
-    EXPECT_EQ(room.text("Page"), "Page 2 of 2") << "the last page is the last";
+    EXPECT_EQ(room.shown(), "\u2022 Note in the drawer: 4 7 1 9\n\u2022 Three rings: 3 | Page 4 of 4") << "a newcomer goes last";
     EXPECT_NE(eng::settings::getString(ClueLog::kSettingKey).find("the House's own"), std::string::npos)
         << "another chapter's log is kept as it was";
 }
@@ -136,7 +158,7 @@ TEST(ClueLog, ADamagedStoredLogStartsEmptyAndIsWrittenAfresh) {
         Room room(data);
         room.tap("Bell");
         room.wait(1);
-        EXPECT_EQ(room.shown(), "Three rings: 3 | Page 1 of 1") << damaged;
+        EXPECT_EQ(room.shown(), "\u2022 Three rings: 3 | Page 1 of 1") << damaged;
         EXPECT_NE(eng::settings::getString(ClueLog::kSettingKey).find(R"("Clues":[{"caption":"Three rings: 3"}])"),
                   std::string::npos) << damaged;
     }
