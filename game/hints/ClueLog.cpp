@@ -89,6 +89,7 @@ void ClueLog::start() {
 }
 
 void ClueLog::update() {
+    if (running_ && world().time().time - runAt_ > kCaptionRun) endRun();
     // While the camera flies or turns, nothing is at rest to be read.
     if (PlayerController::inFocus == 3) return;
     for (auto it = watching_.begin(); it != watching_.end();) {
@@ -132,22 +133,51 @@ bool ClueLog::seen(const Watch& w) const {
            p.y <= static_cast<float>(input.screenHeight());
 }
 
+// The run being heard is the log's newest entry from its first caption on,
+// so an open log shows it as it grows.
 void ClueLog::heard(const std::string& caption) {
+    const double now = world().time().time;
     if (caption.empty()) return;
-    const std::size_t before = entries_.size();
-    add({"", "", caption});
-    if (entries_.size() != before) store();
+    if (running_ && now - runAt_ <= kCaptionRun) {
+        if (caption == lastHeard_) return;
+        entries_[run_].caption += ",  " + caption;
+    } else {
+        endRun();
+        entries_.push_back({"", "", caption});
+        run_ = entries_.size() - 1;
+        running_ = true;
+    }
+    lastHeard_ = caption;
+    runAt_ = now;
+    refresh();
+    store();
+}
+
+// A run heard before is kept once, where it was first noted.
+void ClueLog::endRun() {
+    if (!running_) return;
+    running_ = false;
+    const Entry ended = entries_[run_];
+    if (std::find(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(run_), ended) ==
+        entries_.begin() + static_cast<std::ptrdiff_t>(run_))
+        return;
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(run_));
+    refresh();
+    store();
 }
 
 void ClueLog::add(Entry entry) {
     const bool known = std::find(entries_.begin(), entries_.end(), entry) != entries_.end();
     if (known || (entry.clue.empty() && entry.caption.empty())) return;
     entries_.push_back(std::move(entry));
-    // An open log follows to its newest page.
-    if (panel && panel->activeSelf()) {
-        page_ = pageCount() - 1;
-        showPage();
-    }
+    refresh();
+}
+
+// An open log follows to its newest page.
+void ClueLog::refresh() {
+    if (!panel || !panel->activeSelf()) return;
+    page_ = pageCount() - 1;
+    showPage();
 }
 
 void ClueLog::store() const {
@@ -166,6 +196,7 @@ void ClueLog::forgetAll() {
     eng::settings::deleteKey(kSettingKey);
     if (ClueLog* log = instance.exists() ? instance.get() : nullptr) {
         log->entries_.clear();
+        log->running_ = false;
         log->showPage();
     }
 }
@@ -192,17 +223,19 @@ std::vector<std::string> ClueLog::entries() const {
     return out;
 }
 
-// Five entries a page at most; an entry with a picture has a page of its own,
-// so that its picture is seen whole beside it.
+// Five entries a page at most, counted from the newest so that the log opens
+// on the five last seen; an entry with a picture has a page of its own, so
+// that its picture is seen whole beside it.
 std::vector<ClueLog::Page> ClueLog::pages(const std::vector<Shown>& all) {
     std::vector<Page> out;
-    for (std::size_t i = 0; i < all.size(); ++i) {
+    for (std::size_t i = all.size(); i-- > 0;) {
         const bool alone = !all[i].picture.empty();
         if (out.empty() || alone || !all[out.back().first].picture.empty() || out.back().second - out.back().first == kPerPage)
-            out.push_back({i, i});
-        ++out.back().second;
+            out.push_back({i + 1, i + 1});
+        out.back().first = i;
     }
     if (out.empty()) out.push_back({0, 0});
+    std::reverse(out.begin(), out.end());
     return out;
 }
 

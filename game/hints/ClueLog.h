@@ -35,6 +35,10 @@ public:
     static constexpr float kUncoveredDistance = 0.05f;
     static constexpr float kUncoveredDegrees = 5;
     static constexpr float kVisibleAlpha = 0.5f;  // a clue fainter than this is not yet readable
+    // Captions that begin within this many seconds of the one before make one
+    // entry (a tune note by note, a word of Morse letter by letter), so the
+    // log keeps their order.
+    static constexpr double kCaptionRun = 2.5;
 
     eng::Ref<eng::SceneObject> panel;       // the log's panel, switched on while it is open
     eng::Ref<eng::SceneObject> background;  // the dimming background behind it
@@ -46,6 +50,7 @@ public:
     void setUp() override { instance.claim(*this); }
     void start() override;
     void update() override;
+    void onDestroy() override { endRun(); }
 
     void OpenLog();
     void CloseLog();
@@ -53,7 +58,8 @@ public:
     void NextPage();
     EQ_OPERATIONS(ClueLog, OpenLog, CloseLog, PreviousPage, NextPage)
 
-    // A caption line heard in this chapter.
+    // A caption line shown in this chapter; the same line again at once (a
+    // sound restarted) adds nothing.
     void heard(const std::string& caption);
     // What the log shows, oldest first.
     std::vector<std::string> entries() const;
@@ -88,6 +94,8 @@ private:
 
     bool seen(const Watch& w) const;
     void add(Entry entry);
+    void endRun();
+    void refresh();
     const Clue* clueFor(const Entry& e) const;
     std::vector<Shown> shown() const;
     static std::vector<Page> pages(const std::vector<Shown>& all);
@@ -100,6 +108,10 @@ private:
     std::vector<Watch> watching_;
     std::vector<Entry> entries_;
     int page_ = 0;
+    bool running_ = false;   // a run of captions is being heard
+    std::size_t run_ = 0;    // its entry
+    std::string lastHeard_;  // its latest caption
+    double runAt_ = 0;       // game time that caption began
 };
 
 }  // namespace game

@@ -109,13 +109,32 @@ TEST(ClueLog, ACaptionShownIsNotedAndTheLogOutlivesARestartUntilTheReset) {
         << "nothing of the log went into the save folder";
 }
 
+TEST(ClueLog, CaptionsHeardInARowMakeOneEntryInTheirOrder) {
+    Room room(testsupport::freshDataFolder("clues"));
+    room.tap("Bell");
+    room.wait(1);
+    room.tap("Chime");
+    room.press("Clues Button");
+    EXPECT_EQ(room.text("Words"), "\u2022 Three rings: 3,  Two chimes: 2") << "an open log shows the run as it grows";
+    room.press("Close Log");
+    room.wait(3);
+    room.tap("Chime");
+    room.wait(3);
+    room.tap("Bell");
+    room.wait(1);
+    room.tap("Chime");
+    room.wait(3);
+    EXPECT_EQ(room.shown(), "\u2022 Three rings: 3,  Two chimes: 2\n\u2022 Two chimes: 2 | Page 1 of 1")
+        << "a pause ends a run; a run heard before is kept once, where it came first";
+}
+
 // The store as an earlier run left it, written before the room starts.
 void storeBefore(const std::filesystem::path& data, const std::string& value) {
     eng::app::setPersistentDataPath(data);
     eng::settings::setString(ClueLog::kSettingKey, value);
 }
 
-TEST(ClueLog, PagesOfFiveOpenOnTheNewestAPictureAloneAndOnlyThisChaptersEntries) {
+TEST(ClueLog, PagesOfFiveFromTheNewestAPictureAloneAndOnlyThisChaptersEntries) {
     const std::filesystem::path data = testsupport::freshDataFolder("clues");
     storeBefore(data, R"({"House": [{"caption": "the House's own"}],
                          "Clues": [{"caption": "1"}, {"caption": "2"}, {"caption": "3"}, {"caption": "4"},
@@ -133,9 +152,9 @@ TEST(ClueLog, PagesOfFiveOpenOnTheNewestAPictureAloneAndOnlyThisChaptersEntries)
         {nullptr, "\u2022 Note in the drawer: 4 7 1 9", "Page 4 of 4", ""},
         {"Next Page", "\u2022 Note in the drawer: 4 7 1 9", "Page 4 of 4", ""},
         {"Previous Page", "\u2022 Inside the safe: 2 8 6 2", "Page 3 of 4", "Safe Card"},
-        {"Previous Page", "\u2022 6", "Page 2 of 4", ""},
-        {"Previous Page", "\u2022 1\n\u2022 2\n\u2022 3\n\u2022 4\n\u2022 5", "Page 1 of 4", ""},
-        {"Previous Page", "\u2022 1\n\u2022 2\n\u2022 3\n\u2022 4\n\u2022 5", "Page 1 of 4", ""},
+        {"Previous Page", "\u2022 2\n\u2022 3\n\u2022 4\n\u2022 5\n\u2022 6", "Page 2 of 4", ""},
+        {"Previous Page", "\u2022 1", "Page 1 of 4", ""},
+        {"Previous Page", "\u2022 1", "Page 1 of 4", ""},
     };
     for (const Step& step : steps) {
         if (step.press) room.press(step.press);
@@ -190,7 +209,7 @@ TEST(ChapterClues, TheHousesWalkthroughNotesEveryClueInTheOrderSeen) {
         "The stove's knobs: marks round each, 1 up, 2 left, 3 down, 4 right",
         "The study's picture frame: a photo of a radio, \"Tapes go in the bedroom radio\"",
         "The tape in the bedroom radio: A B D e E G",
-        "\u266a A", "\u266a B", "\u266a D", "\u266a e", "\u266a E", "\u266a G",
+        "\u266a A,  \u266a B,  \u266a D,  \u266a e,  \u266a E,  \u266a G",  // the radio's tune; the plucks after it add nothing
         "The guitar's strings, thick to thin: E A D G B e",
     };
     EXPECT_EQ(notedAlong("House", "house.run", housetest::resetClassValues), expected);
