@@ -23,11 +23,12 @@ namespace {
 using json = nlohmann::json;
 
 // Every chapter's log, { "House": [ { "clue": "..." }, { "caption": "..." } ] };
-// a damaged value reads as an empty log rather than taking the game down.
-json storedLogs() {
+// a damaged value reads as an empty log rather than taking the game down, and
+// is said once, when the chapter starts.
+json storedLogs(bool warn = false) {
     json all = json::parse(eng::settings::getString(ClueLog::kSettingKey, "{}"), nullptr, false);
     if (!all.is_object()) {
-        if (eng::settings::hasKey(ClueLog::kSettingKey))
+        if (warn && eng::settings::hasKey(ClueLog::kSettingKey))
             eng::log::warning(std::string("The stored clue log (setting \"") + std::string(ClueLog::kSettingKey) +
                               "\") cannot be read; it starts again empty");
         return json::object();
@@ -56,7 +57,7 @@ void ClueLog::start() {
     if (!book_) eng::log::warning(object().path() + ": ClueLog: no clue book \"" + ClueBook::idFor(chapter_) +
                                   "\" for " + chapter_ + "; only captions are logged");
 
-    const json stored = storedLogs().value(chapter_, json::array());
+    const json stored = storedLogs(true).value(chapter_, json::array());
     auto text = [](const json& e, const char* key) {
         auto it = e.find(key);
         return it != e.end() && it->is_string() ? it->get<std::string>() : std::string();

@@ -173,47 +173,54 @@ TEST(WorldActivation, WhatADepartingSceneCreatesAsItGoesLeavesWithIt) {
     EXPECT_EQ(world.findByName("Note"), nullptr);
 }
 
-TEST(WorldTaps, OneFingerTapsAColliderAndAPinchOverItTapsNothing) {
+namespace {
+
+// A box in front of the main camera that counts the taps it hears.
+struct TapBox {
     struct CountTaps : Behaviour {
         int downs = 0, releases = 0;
         void onTapDown() override { ++downs; }
         void onTapReleased() override { ++releases; }
     };
     World world;
-    SceneObject& camera = world.create("Camera");
-    camera.setTag("MainCamera");
-    camera.transform().setPosition({0, 0, -10});
-    camera.add<Camera>();
-    SceneObject& box = world.create("Box");
-    box.add<BoxCollider>().size = {4, 4, 4};
-    auto& taps = box.add<CountTaps>();
-    Input& input = world.input();
-    auto step = [&] { world.step(Time::kFixedStep); };
+    CountTaps& taps;
+    TapBox() : taps(makeBox(world)) {}
+    static CountTaps& makeBox(World& world) {
+        SceneObject& camera = world.create("Camera");
+        camera.setTag("MainCamera");
+        camera.transform().setPosition({0, 0, -10});
+        camera.add<Camera>();
+        SceneObject& box = world.create("Box");
+        box.add<BoxCollider>().size = {4, 4, 4};
+        return box.add<CountTaps>();
+    }
+    void step() { world.step(Time::kFixedStep); }
+};
 
+}  // namespace
+
+TEST(WorldTaps, OneFingerTapsAColliderAndAPinchOverItTapsNothing) {
+    TapBox t;
+    Input& input = t.world.input();
     input.touchDown(1, {640, 360});
-    step();
+    t.step();
     input.touchUp(1, {640, 360});
-    step();
-    EXPECT_EQ(taps.downs, 1);
-    EXPECT_EQ(taps.releases, 1);
+    t.step();
+    EXPECT_EQ(t.taps.downs, 1);
+    EXPECT_EQ(t.taps.releases, 1);
 
     input.touchDown(2, {620, 360});  // the first finger of a pinch lands alone...
-    step();
+    t.step();
     input.touchDown(3, {660, 360});  // ...and the second ends its tap
-    step();
+    t.step();
     input.touchUp(2, {620, 360});
     input.touchUp(3, {660, 360});
-    step();
-    step();
-    EXPECT_EQ(taps.releases, 1) << "no finger of the pinch released a tap";
+    t.step();
+    t.step();
+    EXPECT_EQ(t.taps.releases, 1) << "no finger of the pinch released a tap";
 }
 
 TEST(WorldTaps, AnElementOfABlockingCanvasKeepsTheTapFromTheColliderBehind) {
-    struct CountTaps : Behaviour {
-        int downs = 0, releases = 0;
-        void onTapDown() override { ++downs; }
-        void onTapReleased() override { ++releases; }
-    };
     struct Case {
         const char* what;
         bool blocks;
@@ -223,26 +230,19 @@ TEST(WorldTaps, AnElementOfABlockingCanvasKeepsTheTapFromTheColliderBehind) {
     for (const Case c : {Case{"an ordinary canvas lets colliders hear taps", false, true, 1},
                          Case{"a blocking canvas keeps them", true, true, 0},
                          Case{"a blocking canvas whose element is off keeps nothing", true, false, 1}}) {
-        World world;
-        SceneObject& camera = world.create("Camera");
-        camera.setTag("MainCamera");
-        camera.transform().setPosition({0, 0, -10});
-        camera.add<Camera>();
-        SceneObject& box = world.create("Box");
-        box.add<BoxCollider>().size = {4, 4, 4};
-        auto& taps = box.add<CountTaps>();
-        SceneObject& layer = world.create("Log");
+        TapBox t;
+        SceneObject& layer = t.world.create("Log");
         layer.add<Canvas>().blocksColliders = c.blocks;
-        SceneObject& dim = world.create("Dim", &layer);
+        SceneObject& dim = t.world.create("Dim", &layer);
         dim.add<UiRect>().sizeDelta = {400, 400};
         dim.add<Image>();
         dim.setActive(c.elementOn);
-        world.input().touchDown(1, {640, 360});
-        world.step(Time::kFixedStep);
-        world.input().touchUp(1, {640, 360});
-        world.step(Time::kFixedStep);
-        EXPECT_EQ(taps.downs, c.taps) << c.what;
-        EXPECT_EQ(taps.releases, c.taps) << c.what;
+        t.world.input().touchDown(1, {640, 360});
+        t.step();
+        t.world.input().touchUp(1, {640, 360});
+        t.step();
+        EXPECT_EQ(t.taps.downs, c.taps) << c.what;
+        EXPECT_EQ(t.taps.releases, c.taps) << c.what;
     }
 }
 

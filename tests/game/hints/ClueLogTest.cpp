@@ -172,14 +172,21 @@ TEST(ClueLog, PagesOfFiveFromTheNewestAPictureAloneAndOnlyThisChaptersEntries) {
 
 TEST(ClueLog, ADamagedStoredLogStartsEmptyAndIsWrittenAfresh) {
     const std::filesystem::path data = testsupport::freshDataFolder("clues");
-    for (const char* damaged : {"{\"Clues\": [", "[1, 2]", R"({"Clues": "not a list"})", R"({"Clues": [7, {"clue": 3}]})"}) {
-        storeBefore(data, damaged);
+    struct Case {
+        const char* stored;
+        bool unreadable;  // said in the log; entries of the wrong kind are passed over quietly
+    };
+    for (const Case c : {Case{"{\"Clues\": [", true}, Case{"[1, 2]", true}, Case{R"({"Clues": "not a list"})", false},
+                         Case{R"({"Clues": [7, {"clue": 3}]})", false}}) {
+        storeBefore(data, c.stored);
         Room room(data);
         room.tap("Bell");
         room.wait(1);
-        EXPECT_EQ(room.shown(), "\u2022 Three rings: 3 | Page 1 of 1") << damaged;
+        EXPECT_EQ(room.shown(), "\u2022 Three rings: 3 | Page 1 of 1") << c.stored;
         EXPECT_NE(eng::settings::getString(ClueLog::kSettingKey).find(R"("Clues":[{"caption":"Three rings: 3"}])"),
-                  std::string::npos) << damaged;
+                  std::string::npos) << c.stored;
+        EXPECT_EQ(room.logged("The stored clue log (setting \"Clue Log\") cannot be read; it starts again empty",
+                              eng::LogLevel::Warning), c.unreadable) << c.stored;
     }
 }
 
