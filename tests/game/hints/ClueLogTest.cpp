@@ -222,6 +222,25 @@ TEST(ChapterClues, TheHousesWalkthroughNotesEveryClueInTheOrderSeen) {
     EXPECT_EQ(notedAlong("House", "house.run", housetest::resetClassValues), expected);
 }
 
+TEST(ChapterClues, EveryChaptersSidePanelOpensItsLogAndClosesIt) {
+    for (const char* scene : {"House", "Lab", "School", "Office", "Warehouse", "Hospital"}) {
+        testsupport::FixturePlay p(std::filesystem::path(EQ_SOURCE_DIR) / "content", scene,
+                                   testsupport::freshDataFolder("clues"), housetest::resetClassValues);
+        p.wait(4);
+        p.press("Start Button");
+        p.wait(8.5f);  // the description page goes behind the curtain
+        p.press("Clues Button");
+        const auto* log = p.world().findFirst<ClueLog>();
+        ASSERT_TRUE(log && log->panel && log->words) << scene;
+        EXPECT_TRUE(log->panel->activeInHierarchy()) << scene;
+        EXPECT_EQ(log->words->text, kNothingYet) << scene;
+        p.press("Close Log");
+        EXPECT_FALSE(log->panel->activeInHierarchy()) << scene;
+        EXPECT_EQ(testsupport::FixturePlay::complaints().find("ClueLog"), std::string::npos) << scene << "\n"
+                                                                                           << testsupport::FixturePlay::complaints();
+    }
+}
+
 // Every clue a chapter's book lists is one its walkthrough comes to see: the
 // book names what the player really looks at, and it shows as the book says.
 TEST(ChapterClues, EachWalkthroughNotesEveryClueOfItsBook) {
