@@ -190,19 +190,26 @@ TEST(ClueLog, ADamagedStoredLogStartsEmptyAndIsWrittenAfresh) {
     }
 }
 
-// A chapter's walkthrough line by line, the clues noted read off the log
-// until the chapter ends.
-std::vector<std::string> notedAlong(const char* scene, const char* script, void (*resetValues)()) {
+// A chapter's walkthrough line by line: the clues noted, read off the log
+// until the chapter ends, and the words of every clue its book lists.
+struct Noted {
+    std::vector<std::string> noted;
+    std::vector<std::string> book;
+};
+Noted notedAlong(const char* scene, const char* script, void (*resetValues)()) {
     testsupport::FixturePlay p(std::filesystem::path(EQ_SOURCE_DIR) / "content", scene,
                                testsupport::freshDataFolder("clues"), resetValues);
-    std::vector<std::string> noted;
+    Noted out;
+    if (auto* records = p.world().scenes().records())
+        if (const auto* book = records->find<game::ClueBook>(game::ClueBook::idFor(scene)))
+            for (const game::Clue& clue : book->clues) out.book.push_back(clue.words);
     std::ifstream file(std::filesystem::path(EQ_SOURCE_DIR) / "content/scripts" / script);
     for (std::string line; std::getline(file, line);) {
         p.run(line);
         if (testing::Test::HasFatalFailure() || p.world().scenes().activeSceneName() != scene) break;
-        noted = p.world().findFirst<ClueLog>()->entries();
+        out.noted = p.world().findFirst<ClueLog>()->entries();
     }
-    return noted;
+    return out;
 }
 
 TEST(ChapterClues, TheHousesWalkthroughNotesEveryClueInTheOrderSeen) {
@@ -219,7 +226,7 @@ TEST(ChapterClues, TheHousesWalkthroughNotesEveryClueInTheOrderSeen) {
         "\u266a A,  \u266a B,  \u266a D,  \u266a e,  \u266a E,  \u266a G",  // the radio's tune; the plucks after it add nothing
         "The guitar's strings, thick to thin: E A D G B e",
     };
-    EXPECT_EQ(notedAlong("House", "house.run", housetest::resetClassValues), expected);
+    EXPECT_EQ(notedAlong("House", "house.run", housetest::resetClassValues).noted, expected);
 }
 
 TEST(ChapterClues, EveryChaptersSidePanelOpensItsLogAndClosesIt) {
@@ -249,15 +256,11 @@ TEST(ChapterClues, EachWalkthroughNotesEveryClueOfItsBook) {
         {"Lab", "lab.run"}, {"School", "school.run"}, {"Office", "office.run"},
         {"Warehouse", "warehouse.run"}, {"Hospital", "hospital.run"}};
     for (const auto& [scene, script] : chapters) {
-        const std::vector<std::string> noted = notedAlong(scene, script, resetAll);
-        testsupport::FixturePlay p(std::filesystem::path(EQ_SOURCE_DIR) / "content", scene,
-                                   testsupport::freshDataFolder("clues"), resetAll);
-        auto* records = p.world().scenes().records();
-        const game::ClueBook* book = records ? records->find<game::ClueBook>(game::ClueBook::idFor(scene)) : nullptr;
-        ASSERT_TRUE(book) << scene;
-        for (const game::Clue& clue : book->clues)
-            EXPECT_NE(std::find(noted.begin(), noted.end(), clue.words), noted.end())
-                << scene << ": " << clue.object << " was never noted; noted were:\n" << testing::PrintToString(noted);
+        const Noted n = notedAlong(scene, script, resetAll);
+        EXPECT_FALSE(n.book.empty()) << scene << " has its clue book";
+        for (const std::string& words : n.book)
+            EXPECT_NE(std::find(n.noted.begin(), n.noted.end(), words), n.noted.end())
+                << scene << ": \"" << words << "\" was never noted; noted were:\n" << testing::PrintToString(n.noted);
     }
 }
 
