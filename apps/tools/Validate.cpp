@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "game/GameClasses.h"
 #include "game/audio/ClipLibrary.h"
 #include "game/audio/SoundCatalogueCheck.h"
+#include "game/hints/ClueBook.h"
 
 namespace fs = std::filesystem;
 
@@ -35,6 +37,13 @@ std::vector<std::string> jsonFiles(const fs::path& root, const std::string& fold
 }
 
 std::string count(std::size_t n, const char* what) { return std::to_string(n) + " " + what + (n == 1 ? "" : "s"); }
+
+// Every object of a scene by name and by path, as clue books name them.
+void collectNames(const eng::SceneObject& o, std::set<std::string>& out) {
+    out.insert(o.name());
+    out.insert(o.path());
+    for (const eng::SceneObject* child : o.children()) collectNames(*child, out);
+}
 
 std::string withoutFolderAndExtension(const std::string& relative, const std::string& folder) {
     return relative.substr(folder.size() + 1, relative.size() - folder.size() - 1 - 5);
@@ -69,8 +78,13 @@ int main(int argc, char** argv) {
     // Every clip is made, as at start-up, so a broken recipe shows here.
     game::ClipLibrary(content).loadInto(world.audio(), report);
     game::SoundCatalogueCheck sounds;
+    std::map<std::string, std::set<std::string>> sceneNames;  // by the clue book's id each scene would have
     auto inspector = [&](const std::string& file) {
-        return [&sounds, &content, file](const std::vector<eng::SceneObject*>& roots) { sounds.collect(content.display(file), roots); };
+        return [&sounds, &content, &sceneNames, file](const std::vector<eng::SceneObject*>& roots) {
+            sounds.collect(content.display(file), roots);
+            std::set<std::string>& names = sceneNames[game::ClueBook::idFor(fs::path(file).stem().string())];
+            for (const eng::SceneObject* root : roots) collectNames(*root, names);
+        };
     };
     // The pictures the interface draws, and the story's speech pictures and portraits.
     eng::render::PictureBook pictures;
@@ -88,6 +102,23 @@ int main(int argc, char** argv) {
             std::find(scenes.begin(), scenes.end(), file) == scenes.end())
             scenes.push_back(file);
     for (const std::string& file : scenes) eng::SceneFile::checkScene(world, records, file, report, inspector(file));
+    // A chapter's clue book names objects of its own scene, and pictures of the book.
+    for (const std::string& file : recordFiles) {
+        if (!file.starts_with("records/clues/")) continue;
+        const std::string id = withoutFolderAndExtension(file, "records") + "/book";
+        const std::string where = content.display(file) + ": ";
+        const game::ClueBook* book = records.find<game::ClueBook>(id);
+        auto scene = sceneNames.find(id);
+        if (!book) messages.push_back(where + "holds no ClueBook record \"book\"");
+        else if (scene == sceneNames.end()) messages.push_back(where + "no scene of the content has this clue book's name");
+        else {
+            auto exists = [&](const std::string& name) { return scene->second.contains(name); };
+            for (const std::string& problem : book->problems(exists)) messages.push_back(where + problem);
+            for (const game::Clue& clue : book->clues)
+                if (!clue.picture.empty() && !pictures.find(clue.picture))
+                    messages.push_back(where + "clue \"" + clue.object + "\": no picture \"" + clue.picture + "\" in pictures.json");
+        }
+    }
     const bool wholeGame = std::filesystem::exists(root / game::ClipLibrary::kRecipes);
     for (const std::string& m : sounds.problems(world.audio(), wholeGame)) messages.push_back(m);
 

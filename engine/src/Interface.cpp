@@ -55,6 +55,12 @@ SceneObject* Interface::elementAt(Vec2 point) const {
 
 bool Interface::pointerOverElement(Vec2 point) const { return elementAt(point) != nullptr; }
 
+bool Interface::blocksColliders(Vec2 point) const {
+    for (const SceneObject* o = elementAt(point); o; o = o->parent())
+        if (const Canvas* c = o->get<Canvas>()) return c->blocksColliders;  // the element's own canvas decides
+    return false;
+}
+
 Selectable* Interface::selectableAt(Vec2 point) const {
     for (SceneObject* o = elementAt(point); o; o = o->parent())
         for (const auto& c : o->components())

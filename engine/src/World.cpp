@@ -282,6 +282,7 @@ void World::dispatchPointers() {
     };
     auto down = [&](int pointer, Vec2 point) {
         if (auto it = find(pointer); it != pointers_.end()) pointers_.erase(it);
+        if (ui_->blocksColliders(point)) return;
         auto hit = hitAt(point);
         if (!hit) return;
         Collider& c = *hit->collider;

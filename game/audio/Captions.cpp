@@ -5,6 +5,7 @@
 #include "engine/App.h"
 #include "engine/Audio.h"
 #include "engine/World.h"
+#include "game/hints/ClueLog.h"
 
 namespace game {
 
@@ -24,6 +25,12 @@ void Captions::update() {
         if (source->isPlaying()) t = source->playbackTime();
         else if (before != elapsed_.end()) t = before->second + dt;
         else continue;
+        // A clip's last line sums it up (a Morse letter after its dots and
+        // dashes): once it shows, the chapter's clue log notes it.
+        const eng::Caption& last = clip->captions.back();
+        const bool earlier = before != elapsed_.end() && before->second >= last.start && t >= before->second;
+        if (t >= last.start && !earlier && captionsOn())
+            if (ClueLog* log = ClueLog::instance.exists() ? ClueLog::instance.get() : nullptr) log->heard(last.text);
         bool pending = false;
         for (const eng::Caption& c : clip->captions) {
             pending |= t < c.end;

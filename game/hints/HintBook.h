@@ -8,10 +8,8 @@
 //           "tiers": ["...", "...", "..."] },
 //         { "puzzle": "TV", "needs": ["Front door"], "solved": "value TVPin.done true", ... } ] } } }
 //
-// A condition is "on NAME" or "off NAME" (the switch of the scene's object of
-// that name, so a room merely out of view does not count), or
-// "value Class.name TEXT" (a class-wide value reads TEXT), or several of
-// these joined by " or ".
+// "solved" is a scene condition (game/hints/SceneCondition.h): "on NAME",
+// "off NAME", "value Class.name TEXT", or several joined by " or ".
 #include <functional>
 #include <string>
 #include <vector>

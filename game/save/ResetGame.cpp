@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "game/hints/ClueLog.h"
 #include "game/save/ResetGameUI.h"
 #include "game/save/SerializationManager.h"
 
@@ -23,6 +24,8 @@ void ResetGame::ResetSaveGame() {
     }
     // Delete skips a missing file and also takes a temporary a cut-short save left.
     for (std::size_t k = 0; k < used; ++k) SerializationManager::Delete(fileSaveName[k]);
+    // What the player has seen goes with the progress it was seen in.
+    ClueLog::forgetAll();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // The options view's reset of all progress: deletes every save file the
-// scenes use, so each chapter starts from its authored state on its next visit.
+// scenes use, so each chapter starts from its authored state on its next visit,
+// and the clue log kept in the settings store.
 #include <string>
 #include <vector>
 
@@ -23,7 +24,8 @@ public:
     // A tap on the object opens the confirmation panel.
     void onTapDown() override;
 
-    // Deletes the save files of the first totalfiles names; missing ones are skipped.
+    // Deletes the save files of the first totalfiles names (missing ones are
+    // skipped) and forgets the clue log.
     void ResetSaveGame();
 };
 

@@ -8,7 +8,10 @@
 #include "engine/Behaviour.h"
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Image.h"
 #include "engine/Input.h"
+#include "engine/UiRect.h"
 #include "engine/World.h"
 
 using namespace eng;
@@ -170,39 +173,77 @@ TEST(WorldActivation, WhatADepartingSceneCreatesAsItGoesLeavesWithIt) {
     EXPECT_EQ(world.findByName("Note"), nullptr);
 }
 
-TEST(WorldTaps, OneFingerTapsAColliderAndAPinchOverItTapsNothing) {
+namespace {
+
+// A box in front of the main camera that counts the taps it hears.
+struct TapBox {
     struct CountTaps : Behaviour {
         int downs = 0, releases = 0;
         void onTapDown() override { ++downs; }
         void onTapReleased() override { ++releases; }
     };
     World world;
-    SceneObject& camera = world.create("Camera");
-    camera.setTag("MainCamera");
-    camera.transform().setPosition({0, 0, -10});
-    camera.add<Camera>();
-    SceneObject& box = world.create("Box");
-    box.add<BoxCollider>().size = {4, 4, 4};
-    auto& taps = box.add<CountTaps>();
-    Input& input = world.input();
-    auto step = [&] { world.step(Time::kFixedStep); };
+    CountTaps& taps;
+    TapBox() : taps(makeBox(world)) {}
+    static CountTaps& makeBox(World& world) {
+        SceneObject& camera = world.create("Camera");
+        camera.setTag("MainCamera");
+        camera.transform().setPosition({0, 0, -10});
+        camera.add<Camera>();
+        SceneObject& box = world.create("Box");
+        box.add<BoxCollider>().size = {4, 4, 4};
+        return box.add<CountTaps>();
+    }
+    void step() { world.step(Time::kFixedStep); }
+};
 
+}  // namespace
+
+TEST(WorldTaps, OneFingerTapsAColliderAndAPinchOverItTapsNothing) {
+    TapBox t;
+    Input& input = t.world.input();
     input.touchDown(1, {640, 360});
-    step();
+    t.step();
     input.touchUp(1, {640, 360});
-    step();
-    EXPECT_EQ(taps.downs, 1);
-    EXPECT_EQ(taps.releases, 1);
+    t.step();
+    EXPECT_EQ(t.taps.downs, 1);
+    EXPECT_EQ(t.taps.releases, 1);
 
     input.touchDown(2, {620, 360});  // the first finger of a pinch lands alone...
-    step();
+    t.step();
     input.touchDown(3, {660, 360});  // ...and the second ends its tap
-    step();
+    t.step();
     input.touchUp(2, {620, 360});
     input.touchUp(3, {660, 360});
-    step();
-    step();
-    EXPECT_EQ(taps.releases, 1) << "no finger of the pinch released a tap";
+    t.step();
+    t.step();
+    EXPECT_EQ(t.taps.releases, 1) << "no finger of the pinch released a tap";
+}
+
+TEST(WorldTaps, AnElementOfABlockingCanvasKeepsTheTapFromTheColliderBehind) {
+    struct Case {
+        const char* what;
+        bool blocks;
+        bool elementOn;
+        int taps;
+    };
+    for (const Case c : {Case{"an ordinary canvas lets colliders hear taps", false, true, 1},
+                         Case{"a blocking canvas keeps them", true, true, 0},
+                         Case{"a blocking canvas whose element is off keeps nothing", true, false, 1}}) {
+        TapBox t;
+        SceneObject& layer = t.world.create("Log");
+        layer.add<Canvas>().blocksColliders = c.blocks;
+        SceneObject& dim = t.world.create("Dim", &layer);
+        dim.add<UiRect>().sizeDelta = {400, 400};
+        dim.add<Image>();
+        dim.setActive(c.elementOn);
+        t.world.input().touchDown(1, {640, 360});
+        t.step();
+        t.world.input().touchUp(1, {640, 360});
+        t.step();
+        EXPECT_EQ(t.taps.downs, c.taps) << c.what;
+        EXPECT_EQ(t.taps.releases, c.taps) << c.what;
+    }
 }
 
 namespace {

@@ -12,6 +12,10 @@
 // the one created later is. Within a canvas, later siblings are on top of
 // earlier ones, and children on top of their parent. A canvas below another
 // canvas's object is a layer of its own.
+//
+// Colliders hear every tap, interface or not, unless the element it lands on
+// lies in a canvas that blocks them: a panel that covers the room while it is
+// open, so that pressing its buttons turns nothing behind it.
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Math.h"
@@ -23,7 +27,8 @@ class Canvas : public Component {
 public:
     Vec2 referenceResolution{1920, 1080};  // the screen size, in units, the interface was authored for; default 1920x1080
     int sortOrder = 0;                      // higher is drawn on top; default 0
-    EQ_FIELDS(Canvas, referenceResolution, sortOrder)
+    bool blocksColliders = false;           // a tap on one of its elements reaches no collider behind it; default off
+    EQ_FIELDS(Canvas, referenceResolution, sortOrder, blocksColliders)
 
     // Screen pixels per canvas unit.
     float scaleFactor() const;

@@ -34,6 +34,9 @@ public:
 
     // Whether an element is under the screen point.
     bool pointerOverElement(Vec2 screenPoint) const;
+    // Whether the topmost element under the point is in a canvas that keeps
+    // taps from the colliders behind it.
+    bool blocksColliders(Vec2 screenPoint) const;
     // The object of the topmost element under the point; null when none.
     SceneObject* elementAt(Vec2 screenPoint) const;
     // The selectable that a tap at the point reaches: the nearest one on the

@@ -82,6 +82,10 @@ public:
     int activeSceneIndex() const { return activeScene_; }
     const std::string& activeSceneName() const;
 
+    // The content's records, for behaviours that find theirs by name at run
+    // time; null before useContent.
+    RecordStore* records() const { return records_.get(); }
+
     // Whether a load asked for has not yet activated (or failed).
     bool loading() const { return !queue_.empty(); }
 
