@@ -7,7 +7,7 @@
 // Run under a display, with the rasteriser's threads fixed so that figures
 // compare across machines and loads, e.g.
 //     LP_NUM_THREADS=4 xvfb-run -a -s "-screen 0 1920x1080x24" build/release/benchmarks/eq_bench_render
-// Counters: draw calls and shapes per frame, the CPU time a frame takes over
+// Counters: draw calls, shapes and their triangles per frame, the CPU time a frame takes over
 // all threads, and the process's peak memory.
 #include <benchmark/benchmark.h>
 
@@ -239,6 +239,7 @@ void drawFrames(benchmark::State& state, void (*furnishWorld)(eng::World&), int 
     const auto& s = renderer.stats();
     state.counters["draw_calls"] = s.drawCalls;
     state.counters["shapes"] = s.shapes;
+    state.counters["triangles"] = s.triangles;
     state.counters["labels"] = s.labels;
     state.counters["shadows"] = s.shadows;
     state.counters["texture_passes"] = s.texturePasses;

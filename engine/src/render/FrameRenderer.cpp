@@ -320,6 +320,13 @@ private:
     std::array<GLint, 4> viewport_{};
 };
 
+// Whether the placement turns the shape inside out (an odd number of negative scales).
+bool mirrors(const Matrix4& model) {
+    const Vec3 x{model.at(0, 0), model.at(1, 0), model.at(2, 0)}, y{model.at(0, 1), model.at(1, 1), model.at(2, 1)},
+        z{model.at(0, 2), model.at(1, 2), model.at(2, 2)};
+    return dot(cross(x, y), z) < 0;
+}
+
 void addDot(std::vector<float>& out, Vec3 centre, Vec3 xHalf, Vec3 yHalf, Color c) {
     const float corners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
     for (const auto& k : corners) {
@@ -448,6 +455,14 @@ int FrameRenderer::cellsFor(const Renderer& r, Vec3 extent, bool perVertex) {
 const FrameRenderer::Mesh& FrameRenderer::meshFor(const Renderer& r, int cells, int detail) {
     ShapeRecipe recipe = ShapeRecipe::of(r);
     recipe.detail = detail;
+    // A renderer at another address now (the old one gone) is told apart by its recipe.
+    MeshChoice& choice = meshChoices_[&r];
+    if (choice.mesh && choice.cells == cells && choice.recipe == recipe) return *choice.mesh;
+    choice = {recipe, cells, &meshOf(recipe, cells)};
+    return *choice.mesh;
+}
+
+const FrameRenderer::Mesh& FrameRenderer::meshOf(const ShapeRecipe& recipe, int cells) {
     const std::string key = PrimitiveMesh::key(recipe, cells);
     auto it = meshes_.find(key);
     if (it != meshes_.end()) return it->second;
@@ -472,6 +487,8 @@ std::vector<FrameRenderer::Drawable> FrameRenderer::collect(World& world, const 
     farDepth = 1;
     const bool perVertex = level_ < kPixelLightLevel;
     const float pixelsPerUnit = view.pixels.y / std::max(2 * view.halfView.y, 1e-3f);
+    // The choices of renderers long gone go now and then.
+    if (meshChoices_.size() > 2 * world.rendering().renderers().size() + 64) meshChoices_.clear();
     for (const Renderer* r : world.rendering().renderers()) {
         if (!r->enabled || !isOn(*r) || (pass.only && !isUnder(r->object(), *pass.only))) continue;
         // A texture is not drawn from while it is being drawn into.
@@ -502,6 +519,11 @@ std::vector<FrameRenderer::Drawable> FrameRenderer::collect(World& world, const 
         auto materialOf = [&](std::size_t p) {
             return p < r->materials.size() ? &r->materials[p] : r->materials.empty() ? &kPlain : &r->materials[0];
         };
+        // A shape shows its inside where a part is see-through, or where the
+        // view's near side cuts it open.
+        const auto seesThrough = [](const Material& m) { return m.color.a < 1 || m.pattern == SurfacePattern::Glass; };
+        bool open = !PrimitiveMesh::closed(r->shape) || depth - extent.length() * 0.5f < view.nearDepth;
+        for (std::size_t p = 0; p < mesh.parts.size(); ++p) open = open || seesThrough(*materialOf(p));
         for (std::size_t p = 0; p < mesh.parts.size(); ++p) {
             const Material* m = materialOf(p);
             const GLuint shown = showsPicture(r->shape, p) ? texture : 0u;
@@ -510,9 +532,9 @@ std::vector<FrameRenderer::Drawable> FrameRenderer::collect(World& world, const 
             while (!shown && p + with < mesh.parts.size() && materialOf(p + with) == m &&
                    !(texture && showsPicture(r->shape, p + with)))
                 ++with;
+            const Faces faces = open ? Faces::Both : mirrors(model) ? Faces::FrontMirrored : Faces::Front;
             out.push_back({r, &mesh, p, with, m, &programFor(m->pattern, shown != 0, false, count), model, placement, extent,
-                           atSize ? scale : scaled(scale, r->size), depth, shown,
-                           m->color.a < 1 || m->pattern == SurfacePattern::Glass, false, lit});
+                           atSize ? scale : scaled(scale, r->size), depth, shown, seesThrough(*m), false, faces, lit});
             p += with - 1;
         }
     }
@@ -777,6 +799,14 @@ void FrameRenderer::bindMesh(const Mesh& m, GLint stride) {
     glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
 }
 
+void FrameRenderer::cullFaces(Faces faces) {
+    if (faces == faces_) return;
+    if (faces == Faces::Both) glDisable(GL_CULL_FACE);
+    if (faces_ == Faces::Both) glEnable(GL_CULL_FACE);
+    if (faces != Faces::Both) glFrontFace(faces == Faces::Front ? GL_CCW : GL_CW);
+    faces_ = faces;
+}
+
 void FrameRenderer::useSurface(const GlProgram& program, const CameraView& view) {
     if (current_ == &program) return;
     current_ = &program;
@@ -851,12 +881,14 @@ void FrameRenderer::useLights(std::uint32_t mask) {
     glUniform2fv(program.uniform("uLightReach"), picked.count, picked.reach.data());
 }
 
-void FrameRenderer::drawElements(const Drawable& d) {
+int FrameRenderer::drawElements(const Drawable& d) {
     // A mesh's parts follow each other in its index buffer.
     const MeshPart& first = d.mesh->parts[d.part];
     const MeshPart& last = d.mesh->parts[d.part + d.parts - 1];
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(last.first + last.count - first.first), GL_UNSIGNED_SHORT,
+    const std::uint32_t count = last.first + last.count - first.first;
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_SHORT,
                    reinterpret_cast<const void*>(static_cast<std::uintptr_t>(first.first) * sizeof(std::uint16_t)));
+    return static_cast<int>(count / 3);
 }
 
 void FrameRenderer::drawPart(const Drawable& d) {
@@ -869,6 +901,7 @@ void FrameRenderer::drawPart(const Drawable& d) {
         glActiveTexture(GL_TEXTURE0);
     }
     bindMesh(*d.mesh, kMeshStride);
+    cullFaces(d.faces);
     glUniformMatrix4fv(program.uniform("uModel"), 1, GL_FALSE, d.model.m.data());
     glUniformMatrix3fv(program.uniform("uNormalMatrix"), 1, GL_FALSE, d.model.normalMatrix().data());
     glUniform3f(program.uniform("uSurfaceScale"), d.surfaceScale.x, d.surfaceScale.y, d.surfaceScale.z);
@@ -880,7 +913,7 @@ void FrameRenderer::drawPart(const Drawable& d) {
     const bool rim = d.renderer->shape == PrimitiveShape::Plane;
     glUniform4f(program.uniform("uCorner"), corner, rim ? 1.0f : 0.0f, std::abs(rim ? d.extent.x : d.extent.y) * 0.5f,
                 std::abs(d.extent.z) * 0.5f);
-    drawElements(d);
+    stats_.triangles += drawElements(d);
     ++stats_.drawCalls;
     stats_.parts += static_cast<int>(d.parts);
     if (d.part == 0) ++stats_.shapes;
@@ -1009,6 +1042,7 @@ void FrameRenderer::drawScene(World& world, CameraView view, const Pass& pass) {
             useSurface(*d.program, view);
             drawPart(d);
         }
+    cullFaces(Faces::Both);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     if (font_.loaded())

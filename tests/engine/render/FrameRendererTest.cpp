@@ -76,6 +76,26 @@ TEST_F(DrawnScene, LightsSwitchedOffDarkenTheRoomButNotWhatGlows) {
     EXPECT_GT(drawnAt(crate).brightness(), dark.brightness() * 2);
 }
 
+TEST_F(DrawnScene, AClosedShapeShowsTheSideFacingTheCameraMirroredOrCutOpen) {
+    // The far sides of closed shapes are culled: a mirrored crate is drawn as
+    // it was, and one the view's near side cuts through shows its inside.
+    eng::Transform& crate = object("Crate").transform();
+    const eng::Vec2 at = tapPoint("Crate");
+    const Rgb plain = drawnAt(at);
+    ASSERT_GT(plain.r, plain.g * 1.5f) << "the crate is red";
+    for (const eng::Vec3 scale : {eng::Vec3{-1, 1, 1}, eng::Vec3{1, -1, -1}, eng::Vec3{-1, -1, -1}}) {
+        crate.setLocalScale(scale);
+        const Rgb mirrored = drawnAt(at);
+        EXPECT_NEAR(mirrored.r, plain.r, 0.02f) << "scale " << scale.x << ", " << scale.y << ", " << scale.z;
+        EXPECT_NEAR(mirrored.g, plain.g, 0.02f) << "scale " << scale.x << ", " << scale.y << ", " << scale.z;
+    }
+    const eng::Transform& camera = world().rendering().mainCamera()->transform();
+    crate.setLocalScale({3, 3, 3});
+    crate.setPosition(camera.position() + camera.forward() * 0.5f);
+    const Rgb inside = drawnAt({640, 360});
+    EXPECT_GT(inside.r, inside.g * 1.5f) << "the crate's inside, not what is beyond it";
+}
+
 TEST_F(DrawnScene, ALabelIsPrintedOnTheFrontOfItsShape) {
     const eng::Vec3 c = world().rendering().mainCamera()->worldToScreenPoint(object("Keypad").transform().position());
     auto darkPixels = [&] {

@@ -40,6 +40,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <GLES2/gl2.h>
@@ -75,6 +76,7 @@ struct FrameStats {
     int texturePasses = 0;   // render textures drawn into this frame (cameras, video)
     int shadows = 0;         // contact shadows
     int particles = 0;
+    int triangles = 0;       // of the shapes
 };
 
 class FrameRenderer {
@@ -133,6 +135,18 @@ private:
     // A face at least this share of the view makes a shape a backdrop.
     static constexpr float kBackdropShare = 0.2f;
 
+    // A closed shape's triangles that face away are hidden behind the rest:
+    // they are culled, by the winding of the mesh, flipped where the shape is
+    // mirrored. Open shapes and see-through parts are drawn on both sides.
+    enum class Faces { Both, Front, FrontMirrored };
+    // The mesh a renderer was last drawn with and what it was built from:
+    // working out a mesh's key for every shape every frame cost more than
+    // drawing some of them.
+    struct MeshChoice {
+        ShapeRecipe recipe;
+        int cells = 0;
+        const Mesh* mesh = nullptr;
+    };
     // Parts of one renderer that look the same, drawn together.
     struct Drawable {
         const Renderer* renderer;
@@ -149,6 +163,7 @@ private:
         GLuint texture;     // a picture or render texture on this part; 0 none
         bool seeThrough;
         bool backdrop;        // fills much of the view: drawn after the other solid parts
+        Faces faces;          // which of its triangles are drawn
         std::uint32_t lights;  // which of the pass's lights light it, one bit each
     };
     // The lights of a frame, as the programs take them.
@@ -182,6 +197,7 @@ private:
 
     static int cellsFor(const Renderer& r, Vec3 extent, bool perVertex);
     const Mesh& meshFor(const Renderer& r, int cells, int detail);
+    const Mesh& meshOf(const ShapeRecipe& recipe, int cells);
     // The active renderers' parts and the depth the view must reach to hold them all.
     // With the pass's lights, each part gets those that light it.
     std::vector<Drawable> collect(World& world, const CameraView& view, float& farDepth, const Pass& pass,
@@ -198,9 +214,10 @@ private:
     // One scene pass into the bound framebuffer, already cleared.
     void drawScene(World& world, CameraView view, const Pass& pass);
     void bindMesh(const Mesh& mesh, GLint stride);
+    void cullFaces(Faces faces);
     void useSurface(const GlProgram& program, const CameraView& view);
     void drawPart(const Drawable& d);
-    void drawElements(const Drawable& d);
+    int drawElements(const Drawable& d);  // the triangles drawn
     // The lights that light a shape with its centre and radius (bits of the
     // pass's set), and their upload to the program in use.
     std::uint32_t lightsFor(const LightSet& lights, Vec3 centre, float radius) const;
@@ -227,6 +244,8 @@ private:
     int level_ = 5;                       // the quality level of the frame being drawn
     GLuint atlas_ = 0;
     std::map<std::string, Mesh> meshes_;
+    std::unordered_map<const Renderer*, MeshChoice> meshChoices_;
+    Faces faces_ = Faces::Both;           // what the GL state culls
     std::map<std::string, std::unique_ptr<OffscreenTarget>> textures_;  // render textures by name, pictures by "picture:" key
     std::map<const VideoPlayer*, std::unique_ptr<OffscreenTarget>> videos_;  // players showing on their own renderer
     std::set<std::string> reported_;  // problems already logged, once each
