@@ -25,7 +25,8 @@
 //             pattern but glass, no highlights, contact shadows, corner
 //             shading or multisampling.
 // At every level curves are divided as finely as the shape's size on screen
-// shows, and a shape's parts that share a material are one draw call.
+// shows, a shape's parts that share a material are one draw call, and the far
+// sides of closed shapes are culled (see Faces).
 //
 // Render textures: a camera with a targetTexture and a video player with a
 // renderTexture draw into the texture of that name (kTextureSize square)
