@@ -327,6 +327,23 @@ bool mirrors(const Matrix4& model) {
     return dot(cross(x, y), z) < 0;
 }
 
+// Whether the six corners are a plain opaque rectangle, as the painter lays
+// one out, over all of the screen.
+bool coversScreen(const UiVertex* q, Vec2 screen, Vec2 white) {
+    for (int i = 0; i < 6; ++i)
+        if (q[i].u != white.x || q[i].v != white.y || q[i].a < 1) return false;
+    const auto same = [&](int a, int b) { return q[a].x == q[b].x && q[a].y == q[b].y; };
+    return same(0, 3) && same(2, 4) && q[1].x == q[2].x && q[1].y == q[0].y && q[5].x == q[0].x && q[5].y == q[2].y &&
+           q[0].x <= 0 && q[0].y <= 0 && q[2].x >= screen.x && q[2].y >= screen.y;
+}
+
+// Where the interface's last rectangle that covers the screen starts; 0 when none does.
+std::size_t coveredFrom(const std::vector<UiVertex>& ui, Vec2 screen, Vec2 white) {
+    for (std::size_t end = ui.size(); end >= 6; end -= 3)
+        if (coversScreen(&ui[end - 6], screen, white)) return end - 6;
+    return 0;
+}
+
 void addDot(std::vector<float>& out, Vec3 centre, Vec3 xHalf, Vec3 yHalf, Color c) {
     const float corners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
     for (const auto& k : corners) {
@@ -1002,11 +1019,13 @@ void FrameRenderer::drawSoftDots(World& world, const std::vector<Drawable>& draw
     ++stats_.drawCalls;
 }
 
-void FrameRenderer::drawInterface(World& world) {
-    painter_->paint(world, uiVertices_);
-    stats_.uiTriangles = static_cast<int>(uiVertices_.size() / 3);
+void FrameRenderer::drawInterface(World& world, std::size_t from) {
+    stats_.uiTriangles = static_cast<int>((interface_.size() - from) / 3);
     std::vector<std::pair<std::size_t, GLuint>> props;  // each prop quad's first vertex and texture
-    for (const PropQuad& q : painter_->props()) props.emplace_back(q.first, propTexture(world, q.prop));
+    for (const PropQuad& q : painter_->props())
+        if (q.first >= from) props.emplace_back(q.first - from, propTexture(world, q.prop));
+    // After the props' textures: drawing one may paint pictures through uiVertices_.
+    uiVertices_.assign(interface_.begin() + static_cast<std::ptrdiff_t>(from), interface_.end());
     drawUiVertices(screenOf(world), props);
 }
 
@@ -1082,8 +1101,14 @@ void FrameRenderer::draw(World& world) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlas_);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    if (const Camera* camera = world.rendering().mainCamera()) drawScene(world, CameraView::of(*camera, screen, 1), {});
-    drawInterface(world);
+    // The interface is laid out first: where an opaque rectangle of it covers
+    // the whole screen (the opening's black, a splash), what lies under it,
+    // the scene included, is not drawn.
+    painter_->paint(world, interface_);
+    const std::size_t from = coveredFrom(interface_, screen, font_.whiteUv());
+    if (const Camera* camera = world.rendering().mainCamera(); camera && from == 0)
+        drawScene(world, CameraView::of(*camera, screen, 1), {});
+    drawInterface(world, from);
     glDisable(GL_BLEND);
 }
 

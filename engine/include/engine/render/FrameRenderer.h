@@ -231,7 +231,8 @@ private:
     // Draws uiVertices_ over a target of that pixel size; the quads of prop
     // pictures (first vertex, texture) from their own textures.
     void drawUiVertices(Vec2 screen, const std::vector<std::pair<std::size_t, GLuint>>& props = {});
-    void drawInterface(World& world);
+    // The interface laid out in interface_, from that vertex on.
+    void drawInterface(World& world, std::size_t from);
 
     Font font_;
     PictureBook pictures_;
@@ -254,7 +255,7 @@ private:
     const Mesh* boundMesh_ = nullptr;
     bool ready_ = false;
     bool multisampleSwitch_ = false;  // the context lets multisampling be turned off and on
-    std::vector<UiVertex> uiVertices_;
+    std::vector<UiVertex> uiVertices_, interface_;
     std::vector<float> labelVertices_, dotVertices_;
     OffscreenTarget pickTarget_;
     FrameStats stats_;
