@@ -6,15 +6,19 @@
 //   OUT/SCENE-ROOM-TURN.png     each room of each scene named, from its camera, at
 //                               each quarter turn of the room's rig
 //
-// For every room view it also lists each tappable collider that shows less than
-// 48 by 48 px of the 1280x720 view, and each that other colliders hide
-// entirely. Exit status 0, 1 when a view has such a collider, 2 when the
-// content, the window or GL cannot be used.
+//   OUT/SCENE-ROOM-TURN-OBJECT.png  the close-up of each focus object a
+//                               finger can tap in that view
+//
+// It also lists each tappable collider that no view of its room and no
+// close-up shows at 48 by 48 px of the 1280x720 view or more, with the view
+// that shows it most, or what hides it there. Exit status 0, 1 when a scene has
+// such a collider, 2 when the content, the window or GL cannot be used.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,7 +42,9 @@
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/PropStudio.h"
 #include "game/camera/CameraRotation.h"
+#include "game/camera/FocusObject.h"
 #include "game/camera/ViewRig.h"
+#include "game/interaction/PlayerController.h"
 
 namespace fs = std::filesystem;
 
@@ -163,38 +169,67 @@ bool contactSheet(host::Host& game, eng::render::FrameRenderer& renderer, eng::r
     return save(out / "props.png", sheetWidth, rows * kTile, sheet);
 }
 
-// The tappable colliders of a view that are too small to hit or hidden, one
-// line each. What shows of a collider is measured by rays on a fine grid of
-// the screen, as taps cast them.
-int reportTaps(eng::World& world, const std::string& view) {
-    eng::Camera* camera = world.rendering().mainCamera();
-    if (!camera) return std::printf("%s: no main camera\n", view.c_str()), 1;
-    std::map<const eng::Collider*, int> shown;
-    for (int y = kProbeStep / 2; y < kHeight; y += kProbeStep)
-        for (int x = kProbeStep / 2; x < kWidth; x += kProbeStep)
-            if (auto hit = world.physics().raycast(camera->screenPointToRay({float(x), float(y)})))
-                ++shown[hit->collider];
-    int problems = 0;
-    const int enough = kSmallestTap * kSmallestTap / (kProbeStep * kProbeStep);
-    for (eng::Collider* c : world.findAll<eng::Collider>()) {
-        if (!c->counts() || c->isTrigger) continue;
-        // Only what lies in front of the camera and on screen can be tapped at all.
-        const eng::Vec3 at = camera->worldToScreenPoint(c->worldShape().center);
-        if (at.x < 0 || at.y < 0 || at.x > kWidth || at.y > kHeight) continue;
-        const int cells = shown.count(c) ? shown[c] : 0;
-        if (cells >= enough) continue;
-        ++problems;
-        if (cells == 0) {
-            auto hit = world.physics().raycast(camera->screenPointToRay({at.x, at.y}));
-            std::printf("%s: %s is hidden by %s\n", view.c_str(), c->object().path().c_str(),
-                        hit ? hit->collider->object().path().c_str() : "nothing it meets");
-        } else {
-            std::printf("%s: %s shows about %d px, less than %dx%d\n", view.c_str(), c->object().path().c_str(),
-                        cells * kProbeStep * kProbeStep, kSmallestTap, kSmallestTap);
+// What each tappable collider of a scene shows at best over all the views the
+// player has of it (each quarter turn of its room, each close-up), measured by
+// rays on a fine grid of the screen, as taps cast them. A collider a finger can
+// hit in one of them is fine; a sliver of a far wall seen from the side is not
+// a target.
+class TapSurvey {
+public:
+    // Measures the view; returns the focus objects that show enough to be tapped in it.
+    std::vector<game::FocusObject*> measure(eng::World& world, const std::string& view) {
+        std::vector<game::FocusObject*> reachable;
+        eng::Camera* camera = world.rendering().mainCamera();
+        if (!camera) return std::printf("%s: no main camera\n", view.c_str()), reachable;
+        std::map<const eng::Collider*, int> shown;
+        for (int y = kProbeStep / 2; y < kHeight; y += kProbeStep)
+            for (int x = kProbeStep / 2; x < kWidth; x += kProbeStep)
+                if (auto hit = world.physics().raycast(camera->screenPointToRay({float(x), float(y)})))
+                    ++shown[hit->collider];
+        for (eng::Collider* c : world.findAll<eng::Collider>()) {
+            if (!c->counts() || c->isTrigger) continue;
+            // Only what lies in front of the camera and on screen can be tapped at all.
+            const eng::Vec3 at = camera->worldToScreenPoint(c->worldShape().center);
+            if (at.x < 0 || at.y < 0 || at.x > kWidth || at.y > kHeight) continue;
+            const int cells = shown.count(c) ? shown[c] : 0;
+            Best& best = best_[c->object().path()];
+            if (best.view.empty() || cells > best.cells) {
+                best = {view, cells, ""};
+                if (cells == 0) {
+                    auto hit = world.physics().raycast(camera->screenPointToRay({at.x, at.y}));
+                    best.hiddenBy = hit ? hit->collider->object().path() : "nothing it meets";
+                }
+            }
+            if (cells >= kEnough)
+                if (auto* focus = c->object().get<game::FocusObject>()) reachable.push_back(focus);
         }
+        return reachable;
     }
-    return problems;
-}
+
+    // One line for each collider no view shows big enough; their count.
+    int report() const {
+        int problems = 0;
+        for (const auto& [path, best] : best_) {
+            if (best.cells >= kEnough) continue;
+            ++problems;
+            if (best.cells == 0)
+                std::printf("%s: %s is hidden by %s\n", best.view.c_str(), path.c_str(), best.hiddenBy.c_str());
+            else
+                std::printf("%s: %s shows about %d px, less than %dx%d\n", best.view.c_str(), path.c_str(),
+                            best.cells * kProbeStep * kProbeStep, kSmallestTap, kSmallestTap);
+        }
+        return problems;
+    }
+
+private:
+    static constexpr int kEnough = kSmallestTap * kSmallestTap / (kProbeStep * kProbeStep);
+    struct Best {
+        std::string view;  // where it shows most
+        int cells = 0;
+        std::string hiddenBy;  // what the ray at its middle meets there, when nothing of it shows
+    };
+    std::map<std::string, Best> best_;
+};
 
 // Every room of the scene and how to show it: the chapter rigs' views
 // ("LivingRoomCamera", the map's aside), framed as the rig frames them, or a
@@ -227,6 +262,33 @@ std::vector<RoomView> roomViews(eng::World& world) {
     return out;
 }
 
+// The close-up a tap on the focus object flies to, drawn and measured as its
+// own view; then the camera goes back to the room's view as it was.
+bool lookCloser(host::Host& game, eng::render::FrameRenderer& renderer, eng::render::OffscreenTarget& target,
+                TapSurvey& taps, game::FocusObject& focus, const std::string& from, const fs::path& out) {
+    eng::World& world = game.world();
+    eng::Camera* camera = world.rendering().mainCamera();
+    if (!camera || !focus.pos) return true;
+    eng::Transform& t = camera->object().transform();
+    const eng::Vec3 position = t.position();
+    const eng::Quat rotation = t.rotation();
+    const float size = camera->orthographicSize;
+    focus.FocusObj();
+    settle(game, 1.2f);
+    const std::string view = from + "-" + focus.object().name();
+    if (!target.bind(kWidth, kHeight)) return false;
+    renderer.draw(world);
+    if (!save(out / (view + ".png"), kWidth, kHeight, target.readRgb())) return false;
+    taps.measure(world, view);
+    if (eng::Collider* own = game::FocusObject::focusCollider.get()) own->enabled = true;
+    game::PlayerController::inFocus = 0;
+    t.setPosition(position);
+    t.setRotation(rotation);
+    camera->orthographicSize = size;
+    settle(game, 0.1f);
+    return true;
+}
+
 int lookAtScene(const host::HostOptions& base, const std::string& scene, const fs::path& out) {
     host::HostOptions options = base;
     options.startScene = scene;
@@ -238,18 +300,20 @@ int lookAtScene(const host::HostOptions& base, const std::string& scene, const f
     settle(game, 1);
     std::vector<RoomView> rooms = roomViews(world);
     if (rooms.empty()) rooms.push_back({"View", [] {}});
-    int problems = 0;
+    TapSurvey taps;
     for (const auto& [room, show] : rooms) {
         show();
         settle(game, 1.5f);
         // The room as the camera sees it: no opening screen or panel over it.
         for (eng::Canvas* canvas : world.findAll<eng::Canvas>()) canvas->object().setActive(false);
+        std::set<game::FocusObject*> looked;
         for (int turn = 0; turn < 4; ++turn) {
             const std::string view = scene + "-" + room + "-" + std::to_string(turn * 90);
             if (!target.bind(kWidth, kHeight)) return 2;
             renderer.draw(world);
             if (!save(out / (view + ".png"), kWidth, kHeight, target.readRgb())) return 2;
-            problems += reportTaps(world, view);
+            for (game::FocusObject* focus : taps.measure(world, view))
+                if (looked.insert(focus).second && !lookCloser(game, renderer, target, taps, *focus, view, out)) return 2;
             game::CameraRotation* turner = nullptr;
             for (game::CameraRotation* r : world.findAll<game::CameraRotation>())
                 if (r->object().activeInHierarchy()) turner = r;
@@ -258,6 +322,7 @@ int lookAtScene(const host::HostOptions& base, const std::string& scene, const f
             settle(game, turner->camSpeedRotation + 0.5f);
         }
     }
+    const int problems = taps.report();
     return problems > 0 ? 1 : 0;
 }
 

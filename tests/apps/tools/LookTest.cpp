@@ -1,5 +1,6 @@
 // eq_look on a small folder: the contact sheet shows the template, the room's
-// view is written, and the tiny and the hidden colliders are listed; rooms
+// view and its close-up are written, and the colliders no view shows big
+// enough and the hidden ones are listed; rooms
 // that turn without a rig's room switches are each drawn alone.
 #include <gtest/gtest.h>
 
@@ -25,6 +26,10 @@ TEST(Look, DrawsTheSheetAndTheRoomAndListsTheCollidersAFingerMisses) {
     EXPECT_NE(run.out.find("Room-View-0: /Room/Behind Big is hidden by /Room/Big"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("/Room/Big shows"), std::string::npos) << run.out;
     EXPECT_TRUE(std::filesystem::exists(out / "Room-View-0.png"));
+    // The dial is a sliver from the room and big in the safe's close-up, the
+    // view a finger taps it in.
+    EXPECT_EQ(run.out.find("/Room/Safe/Dial"), std::string::npos) << run.out;
+    EXPECT_TRUE(std::filesystem::exists(out / "Room-View-0-Safe.png")) << run.out;
 
     int width = 0, height = 0, channels = 0;
     unsigned char* sheet = stbi_load((out / "props.png").string().c_str(), &width, &height, &channels, 3);

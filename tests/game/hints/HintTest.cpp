@@ -144,11 +144,12 @@ TEST(WalkthroughPage, TheHouseHintOpensItsOwnPageAndNothingOutsideTheContent) {
     p.wait(8.5f);
     const std::size_t before = eng::app::openedLinks().size();
     p.press("Hint Button");
+    const char* yes = "/Chapter UI/Chapter Buttons/Hint Panel/Yes Button";
     for (int tier = 2; tier <= 3; ++tier) {
         p.wait(game::Hint::kTierWait + 0.5f);
-        p.press("Hint Yes");
+        p.press(yes);
     }
-    p.press("Hint Yes");
+    p.press(yes);
     p.wait(game::Hint::kLinkDelay + 0.2f);
     ASSERT_EQ(eng::app::openedLinks().size(), before + 1);
     EXPECT_EQ(eng::app::openedLinks().back(), "content:walkthrough/house.html");
