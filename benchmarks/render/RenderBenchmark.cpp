@@ -4,10 +4,11 @@
 // with icons, a speech picture and a portrait), in plain paint.
 // BM_DrawFurnishedRoom: the House's living room furnished with the templates
 // of the prop library, lit by their lamps, daylight and the room's ambient.
+// BM_DrawGame: the game's menu and the House as the game runs them.
 // Run under a display, with the rasteriser's threads fixed so that figures
 // compare across machines and loads, e.g.
 //     LP_NUM_THREADS=4 xvfb-run -a -s "-screen 0 1920x1080x24" build/release/benchmarks/eq_bench_render
-// Counters: draw calls and shapes per frame, the CPU time a frame takes over
+// Counters: draw calls, shapes and their triangles per frame, the CPU time a frame takes over
 // all threads, and the process's peak memory.
 #include <benchmark/benchmark.h>
 
@@ -15,13 +16,16 @@
 
 #include <cstdio>
 #include <ctime>
+#include <functional>
 
+#include "Host.h"
 #include "SdlWindow.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/Light.h"
+#include "engine/Log.h"
 #include "engine/RecordStore.h"
 #include "engine/Renderer.h"
 #include "engine/Rendering.h"
@@ -35,7 +39,8 @@ namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
 const std::filesystem::path kContent = std::filesystem::path(EQ_SOURCE_DIR) / "content";
-constexpr float kPropScale = 3;  // the House's rooms are twenty units across, props are in metres
+constexpr float kPropScale = 3;
+constexpr float kSettleSeconds = 15;  // game time before the game's frames are timed: the menu's opening is over  // the House's rooms are twenty units across, props are in metres
 
 eng::SceneObject& shape(eng::World& w, const char* name, eng::PrimitiveShape s, eng::Vec3 at, eng::Vec3 size,
                         eng::Color colour, std::string label = {}) {
@@ -204,41 +209,44 @@ double peakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
-// Draws the furnished world's frame again and again at a quality level, the
-// world stepping between frames as in play (clips move on), and reports what
-// a frame took.
-void drawFrames(benchmark::State& state, void (*furnishWorld)(eng::World&), int quality) {
+// A hidden window with its GL, the renderer and a target of the benchmark's size.
+struct Drawing {
     desktop::SdlWindow window;
-    std::string why;
-    if (!window.open("bench", kWidth, kHeight, true, why)) {
-        state.SkipWithError(("no GL window (run under xvfb-run): " + why).c_str());
-        return;
-    }
-    eng::World world;
-    world.input().setScreen(kWidth, kHeight, 160);
-    world.rendering().setQualityLevel(quality);
-    furnishWorld(world);
-    world.step(eng::Time::kFixedStep);
     eng::render::FrameRenderer renderer;
     eng::render::OffscreenTarget target;
-    if (!renderer.start(kContent) || !target.bind(kWidth, kHeight)) {
-        state.SkipWithError("the renderer cannot start");
-        return;
+    // False, with the benchmark skipped, where there is no GL.
+    bool open(benchmark::State& state) {
+        std::string why;
+        if (!window.open("bench", kWidth, kHeight, true, why)) {
+            state.SkipWithError(("no GL window (run under xvfb-run): " + why).c_str());
+            return false;
+        }
+        if (!renderer.start(kContent) || !target.bind(kWidth, kHeight)) {
+            state.SkipWithError("the renderer cannot start");
+            return false;
+        }
+        return true;
     }
-    renderer.draw(world);  // shader variants compile, meshes and pictures are made on first use
+};
+
+// Draws the world's frame again and again, `step` moving it on between
+// frames as in play (clips move on), and reports what a frame took.
+void drawFrames(benchmark::State& state, Drawing& drawing, eng::World& world, const std::function<void()>& step) {
+    drawing.renderer.draw(world);  // shader variants compile, meshes and pictures are made on first use
     glFinish();
     const double cpuBefore = processCpuMs();
     for (auto _ : state) {
-        world.step(eng::Time::kFixedStep);
-        renderer.draw(world);
+        step();
+        drawing.renderer.draw(world);
         glFinish();  // the frame is done, not only handed to the driver
     }
     // What a frame costs the machine, the rasteriser's threads included: on a
     // loaded machine the frame's time waits for cores, its work does not.
     state.counters["cpu_ms_all_threads"] = (processCpuMs() - cpuBefore) / static_cast<double>(state.iterations());
-    const auto& s = renderer.stats();
+    const auto& s = drawing.renderer.stats();
     state.counters["draw_calls"] = s.drawCalls;
     state.counters["shapes"] = s.shapes;
+    state.counters["triangles"] = s.triangles;
     state.counters["labels"] = s.labels;
     state.counters["shadows"] = s.shadows;
     state.counters["texture_passes"] = s.texturePasses;
@@ -246,11 +254,46 @@ void drawFrames(benchmark::State& state, void (*furnishWorld)(eng::World&), int 
     state.counters["peak_MB"] = peakMegabytes();
 }
 
-void BM_DrawBusyRoom(benchmark::State& state) { drawFrames(state, furnish, static_cast<int>(state.range(0))); }
+// A room of our own furnishing at a quality level.
+void drawRoom(benchmark::State& state, void (*furnishWorld)(eng::World&), int quality) {
+    Drawing drawing;
+    eng::World world;
+    world.input().setScreen(kWidth, kHeight, 160);
+    world.rendering().setQualityLevel(quality);
+    furnishWorld(world);
+    world.step(eng::Time::kFixedStep);
+    if (drawing.open(state)) drawFrames(state, drawing, world, [&] { world.step(eng::Time::kFixedStep); });
+}
+
+void BM_DrawBusyRoom(benchmark::State& state) { drawRoom(state, furnish, static_cast<int>(state.range(0))); }
 BENCHMARK(BM_DrawBusyRoom)->Arg(5)->Arg(3)->Unit(benchmark::kMillisecond);
 
-void BM_DrawFurnishedRoom(benchmark::State& state) { drawFrames(state, furnishLivingRoom, static_cast<int>(state.range(0))); }
+void BM_DrawFurnishedRoom(benchmark::State& state) { drawRoom(state, furnishLivingRoom, static_cast<int>(state.range(0))); }
 BENCHMARK(BM_DrawFurnishedRoom)->Arg(5)->Arg(4)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// The game itself, as the browser's figures see it: the menu of a first
+// launch once its opening is over, and the House from its start (outside, its
+// busiest view), at the quality level the game sets.
+void BM_DrawGame(benchmark::State& state, const char* scene) {
+    eng::log::setSink(nullptr);
+    std::string why;
+    const std::filesystem::path data = host::freshDataFolder("eq_bench_render", why);
+    if (data.empty()) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    {
+        Drawing drawing;
+        host::Host game({kContent, data, scene, kWidth, kHeight, 160});
+        if (drawing.open(state) && game.start()) {
+            for (float t = 0; t < kSettleSeconds; t += eng::Time::kFixedStep) game.frame(eng::Time::kFixedStep);
+            drawFrames(state, drawing, game.world(), [&] { game.frame(eng::Time::kFixedStep); });
+        }
+    }
+    std::filesystem::remove_all(data);
+}
+BENCHMARK_CAPTURE(BM_DrawGame, Menu, "")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawGame, House, "House")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

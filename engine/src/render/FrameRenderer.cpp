@@ -321,6 +321,30 @@ private:
     std::array<GLint, 4> viewport_{};
 };
 
+// Whether the placement turns the shape inside out (an odd number of negative scales).
+bool mirrors(const Matrix4& model) {
+    const Vec3 x{model.at(0, 0), model.at(1, 0), model.at(2, 0)}, y{model.at(0, 1), model.at(1, 1), model.at(2, 1)},
+        z{model.at(0, 2), model.at(1, 2), model.at(2, 2)};
+    return dot(cross(x, y), z) < 0;
+}
+
+// Whether the six corners are a plain opaque rectangle, as the painter lays
+// one out, over all of the screen.
+bool coversScreen(const UiVertex* q, Vec2 screen, Vec2 white) {
+    for (int i = 0; i < 6; ++i)
+        if (q[i].u != white.x || q[i].v != white.y || q[i].a < 1) return false;
+    const auto same = [&](int a, int b) { return q[a].x == q[b].x && q[a].y == q[b].y; };
+    return same(0, 3) && same(2, 4) && q[1].x == q[2].x && q[1].y == q[0].y && q[5].x == q[0].x && q[5].y == q[2].y &&
+           q[0].x <= 0 && q[0].y <= 0 && q[2].x >= screen.x && q[2].y >= screen.y;
+}
+
+// Where the interface's last rectangle that covers the screen starts; 0 when none does.
+std::size_t coveredFrom(const std::vector<UiVertex>& ui, Vec2 screen, Vec2 white) {
+    for (std::size_t end = ui.size(); end >= 6; end -= 3)
+        if (coversScreen(&ui[end - 6], screen, white)) return end - 6;
+    return 0;
+}
+
 void addDot(std::vector<float>& out, Vec3 centre, Vec3 xHalf, Vec3 yHalf, Color c) {
     const float corners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
     for (const auto& k : corners) {
@@ -449,6 +473,14 @@ int FrameRenderer::cellsFor(const Renderer& r, Vec3 extent, bool perVertex) {
 const FrameRenderer::Mesh& FrameRenderer::meshFor(const Renderer& r, int cells, int detail) {
     ShapeRecipe recipe = ShapeRecipe::of(r);
     recipe.detail = detail;
+    // A renderer at another address now (the old one gone) is told apart by its recipe.
+    MeshChoice& choice = meshChoices_[&r];
+    if (choice.mesh && choice.cells == cells && choice.recipe == recipe) return *choice.mesh;
+    choice = {recipe, cells, &meshOf(recipe, cells)};
+    return *choice.mesh;
+}
+
+const FrameRenderer::Mesh& FrameRenderer::meshOf(const ShapeRecipe& recipe, int cells) {
     const std::string key = PrimitiveMesh::key(recipe, cells);
     auto it = meshes_.find(key);
     if (it != meshes_.end()) return it->second;
@@ -473,6 +505,8 @@ std::vector<FrameRenderer::Drawable> FrameRenderer::collect(World& world, const 
     farDepth = 1;
     const bool perVertex = level_ < kPixelLightLevel;
     const float pixelsPerUnit = view.pixels.y / std::max(2 * view.halfView.y, 1e-3f);
+    // The choices of renderers long gone go now and then.
+    if (meshChoices_.size() > 2 * world.rendering().renderers().size() + 64) meshChoices_.clear();
     for (const Renderer* r : world.rendering().renderers()) {
         if (!r->enabled || !isOn(*r) || (pass.only && !isUnder(r->object(), *pass.only))) continue;
         // A texture is not drawn from while it is being drawn into.
@@ -503,6 +537,11 @@ std::vector<FrameRenderer::Drawable> FrameRenderer::collect(World& world, const 
         auto materialOf = [&](std::size_t p) {
             return p < r->materials.size() ? &r->materials[p] : r->materials.empty() ? &kPlain : &r->materials[0];
         };
+        // A shape shows its inside where a part is see-through, or where the
+        // view's near side cuts it open.
+        const auto seesThrough = [](const Material& m) { return m.color.a < 1 || m.pattern == SurfacePattern::Glass; };
+        bool open = !PrimitiveMesh::closed(r->shape) || depth - extent.length() * 0.5f < view.nearDepth;
+        for (std::size_t p = 0; p < mesh.parts.size(); ++p) open = open || seesThrough(*materialOf(p));
         for (std::size_t p = 0; p < mesh.parts.size(); ++p) {
             const Material* m = materialOf(p);
             const GLuint shown = showsPicture(r->shape, p) ? texture : 0u;
@@ -511,9 +550,9 @@ std::vector<FrameRenderer::Drawable> FrameRenderer::collect(World& world, const 
             while (!shown && p + with < mesh.parts.size() && materialOf(p + with) == m &&
                    !(texture && showsPicture(r->shape, p + with)))
                 ++with;
+            const Faces faces = open ? Faces::Both : mirrors(model) ? Faces::FrontMirrored : Faces::Front;
             out.push_back({r, &mesh, p, with, m, &programFor(m->pattern, shown != 0, false, count), model, placement, extent,
-                           atSize ? scale : scaled(scale, r->size), depth, shown,
-                           m->color.a < 1 || m->pattern == SurfacePattern::Glass, false, lit});
+                           atSize ? scale : scaled(scale, r->size), depth, shown, seesThrough(*m), false, faces, lit});
             p += with - 1;
         }
     }
@@ -781,6 +820,14 @@ void FrameRenderer::bindMesh(const Mesh& m, GLint stride) {
     glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
 }
 
+void FrameRenderer::cullFaces(Faces faces) {
+    if (faces == faces_) return;
+    if (faces == Faces::Both) glDisable(GL_CULL_FACE);
+    if (faces_ == Faces::Both) glEnable(GL_CULL_FACE);
+    if (faces != Faces::Both) glFrontFace(faces == Faces::Front ? GL_CCW : GL_CW);
+    faces_ = faces;
+}
+
 void FrameRenderer::useSurface(const GlProgram& program, const CameraView& view) {
     if (current_ == &program) return;
     current_ = &program;
@@ -855,12 +902,14 @@ void FrameRenderer::useLights(std::uint32_t mask) {
     glUniform2fv(program.uniform("uLightReach"), picked.count, picked.reach.data());
 }
 
-void FrameRenderer::drawElements(const Drawable& d) {
+int FrameRenderer::drawElements(const Drawable& d) {
     // A mesh's parts follow each other in its index buffer.
     const MeshPart& first = d.mesh->parts[d.part];
     const MeshPart& last = d.mesh->parts[d.part + d.parts - 1];
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(last.first + last.count - first.first), GL_UNSIGNED_SHORT,
+    const std::uint32_t count = last.first + last.count - first.first;
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_SHORT,
                    reinterpret_cast<const void*>(static_cast<std::uintptr_t>(first.first) * sizeof(std::uint16_t)));
+    return static_cast<int>(count / 3);
 }
 
 void FrameRenderer::drawPart(const Drawable& d) {
@@ -873,6 +922,7 @@ void FrameRenderer::drawPart(const Drawable& d) {
         glActiveTexture(GL_TEXTURE0);
     }
     bindMesh(*d.mesh, kMeshStride);
+    cullFaces(d.faces);
     glUniformMatrix4fv(program.uniform("uModel"), 1, GL_FALSE, d.model.m.data());
     glUniformMatrix3fv(program.uniform("uNormalMatrix"), 1, GL_FALSE, d.model.normalMatrix().data());
     glUniform3f(program.uniform("uSurfaceScale"), d.surfaceScale.x, d.surfaceScale.y, d.surfaceScale.z);
@@ -884,7 +934,7 @@ void FrameRenderer::drawPart(const Drawable& d) {
     const bool rim = d.renderer->shape == PrimitiveShape::Plane;
     glUniform4f(program.uniform("uCorner"), corner, rim ? 1.0f : 0.0f, std::abs(rim ? d.extent.x : d.extent.y) * 0.5f,
                 std::abs(d.extent.z) * 0.5f);
-    drawElements(d);
+    stats_.triangles += drawElements(d);
     ++stats_.drawCalls;
     stats_.parts += static_cast<int>(d.parts);
     if (d.part == 0) ++stats_.shapes;
@@ -975,11 +1025,13 @@ void FrameRenderer::drawSoftDots(World& world, const std::vector<Drawable>& draw
     ++stats_.drawCalls;
 }
 
-void FrameRenderer::drawInterface(World& world) {
-    painter_->paint(world, uiVertices_);
-    stats_.uiTriangles = static_cast<int>(uiVertices_.size() / 3);
+void FrameRenderer::drawInterface(World& world, std::size_t from) {
+    stats_.uiTriangles = static_cast<int>((interface_.size() - from) / 3);
     std::vector<std::pair<std::size_t, GLuint>> props;  // each prop quad's first vertex and texture
-    for (const PropQuad& q : painter_->props()) props.emplace_back(q.first, propTexture(world, q.prop));
+    for (const PropQuad& q : painter_->props())
+        if (q.first >= from) props.emplace_back(q.first - from, propTexture(world, q.prop));
+    // After the props' textures: drawing one may paint pictures through uiVertices_.
+    uiVertices_.assign(interface_.begin() + static_cast<std::ptrdiff_t>(from), interface_.end());
     drawUiVertices(screenOf(world), props);
 }
 
@@ -1015,6 +1067,7 @@ void FrameRenderer::drawScene(World& world, CameraView view, const Pass& pass) {
             useSurface(*d.program, view);
             drawPart(d);
         }
+    cullFaces(Faces::Both);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     if (font_.loaded())
@@ -1055,8 +1108,14 @@ void FrameRenderer::draw(World& world) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlas_);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    if (const Camera* camera = world.rendering().mainCamera()) drawScene(world, CameraView::of(*camera, screen, 1), {});
-    drawInterface(world);
+    // The interface is laid out first: where an opaque rectangle of it covers
+    // the whole screen (the opening's black, a splash), what lies under it,
+    // the scene included, is not drawn.
+    painter_->paint(world, interface_);
+    const std::size_t from = coveredFrom(interface_, screen, font_.whiteUv());
+    if (const Camera* camera = world.rendering().mainCamera(); camera && from == 0)
+        drawScene(world, CameraView::of(*camera, screen, 1), {});
+    drawInterface(world, from);
     glDisable(GL_BLEND);
 }
 

@@ -315,7 +315,28 @@ ShapeRecipe ShapeRecipe::of(const Renderer& r) {
     return {r.shape, r.size, r.profile, r.rounding, std::max(1, static_cast<int>(r.materials.size())), kFinest};
 }
 
+bool PrimitiveMesh::closed(PrimitiveShape shape) {
+    // A lathe's profile may run either way up, and a shade drawn from the top
+    // down is seen from its inside: it is drawn on both sides.
+    return shape != PrimitiveShape::Plane && shape != PrimitiveShape::Quad && shape != PrimitiveShape::Lathe;
+}
+
 PrimitiveMesh PrimitiveMesh::build(const ShapeRecipe& r, int cells) {
+    PrimitiveMesh mesh = shapeMesh(r, cells);
+    // Each triangle counter-clockwise as seen from the side its normals face,
+    // so that the far side of a closed shape can be culled. The world's axes
+    // are left-handed: seen from the front, the cross product of a
+    // counter-clockwise triangle's edges points away.
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const MeshVertex &a = mesh.vertices[mesh.indices[i]], &b = mesh.vertices[mesh.indices[i + 1]],
+                         &c = mesh.vertices[mesh.indices[i + 2]];
+        if (dot(cross(b.position - a.position, c.position - a.position), a.normal + b.normal + c.normal) > 0)
+            std::swap(mesh.indices[i + 1], mesh.indices[i + 2]);
+    }
+    return mesh;
+}
+
+PrimitiveMesh PrimitiveMesh::shapeMesh(const ShapeRecipe& r, int cells) {
     const int columns = std::max(1, r.columns);
     const Detail& d = kDetails[std::clamp(r.detail, 0, ShapeRecipe::kFinest)];
     switch (r.shape) {

@@ -76,6 +76,59 @@ TEST_F(DrawnScene, LightsSwitchedOffDarkenTheRoomButNotWhatGlows) {
     EXPECT_GT(drawnAt(crate).brightness(), dark.brightness() * 2);
 }
 
+TEST_F(DrawnScene, AClosedShapeShowsTheSideFacingTheCameraMirroredOrCutOpen) {
+    // The far sides of closed shapes are culled: a mirrored crate is drawn as
+    // it was, and one the view's near side cuts through shows its inside.
+    eng::Transform& crate = object("Crate").transform();
+    const eng::Vec2 at = tapPoint("Crate");
+    const Rgb plain = drawnAt(at);
+    ASSERT_GT(plain.r, plain.g * 1.5f) << "the crate is red";
+    for (const eng::Vec3 scale : {eng::Vec3{-1, 1, 1}, eng::Vec3{1, -1, -1}, eng::Vec3{-1, -1, -1}}) {
+        crate.setLocalScale(scale);
+        const Rgb mirrored = drawnAt(at);
+        EXPECT_NEAR(mirrored.r, plain.r, 0.02f) << "scale " << scale.x << ", " << scale.y << ", " << scale.z;
+        EXPECT_NEAR(mirrored.g, plain.g, 0.02f) << "scale " << scale.x << ", " << scale.y << ", " << scale.z;
+    }
+    const eng::Transform& camera = world().rendering().mainCamera()->transform();
+    crate.setLocalScale({3, 3, 3});
+    crate.setPosition(camera.position() + camera.forward() * 0.5f);
+    const Rgb inside = drawnAt({640, 360});
+    EXPECT_GT(inside.r, inside.g * 1.5f) << "the crate's inside, not what is beyond it";
+}
+
+TEST_F(DrawnScene, AnOpaqueRectangleOverTheWholeScreenLeavesWhatIsUnderItUndrawn) {
+    // An image stretched over the canvas, drawn over the bar and the title.
+    eng::SceneObject& cover = world().create("Cover", world().findByName("Canvas"));
+    auto& rect = cover.add<eng::UiRect>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.sizeDelta = {0, 0};
+    auto& image = cover.add<eng::Image>();
+    const eng::Vec2 crate = tapPoint("Crate");
+    struct Case {
+        eng::Color colour;
+        eng::Vec2 sizeDelta;
+        bool hides;
+    };
+    const Case cases[] = {{{0.2f, 0.4f, 0.6f, 1}, {0, 0}, true},
+                          {{0.2f, 0.4f, 0.6f, 1}, {40, 40}, true},     // beyond the screen's edges
+                          {{0.2f, 0.4f, 0.6f, 0.5f}, {0, 0}, false},   // the scene shows through
+                          {{0.2f, 0.4f, 0.6f, 1}, {-40, 0}, false}};   // the sides show
+    for (const Case& c : cases) {
+        image.color = c.colour;
+        rect.sizeDelta = c.sizeDelta;
+        const Rgb drawn = drawnAt(crate);
+        const std::string what = "alpha " + std::to_string(c.colour.a) + ", size beyond the screen " +
+                                 std::to_string(c.sizeDelta.x);
+        EXPECT_EQ(renderer.stats().shapes == 0, c.hides) << what;
+        if (c.hides) {
+            EXPECT_NEAR(drawn.r, 0.2f, 0.01f) << what;
+            EXPECT_NEAR(drawn.b, 0.6f, 0.01f) << what;
+            EXPECT_EQ(renderer.stats().uiTriangles, 2) << what << ": only the cover, over the bar and the title";
+        }
+    }
+}
+
 TEST_F(DrawnScene, ALabelIsPrintedOnTheFrontOfItsShape) {
     const eng::Vec3 c = world().rendering().mainCamera()->worldToScreenPoint(object("Keypad").transform().position());
     auto darkPixels = [&] {

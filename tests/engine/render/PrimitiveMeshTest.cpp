@@ -1,6 +1,6 @@
 // Every shape's triangles: inside the bounds its header promises, closed
-// index lists, unit normals, the parts the materials map to, and outlines
-// that are not convex filled completely.
+// index lists, unit normals, wound the way they face, the parts the
+// materials map to, and outlines that are not convex filled completely.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -65,6 +65,17 @@ TEST(PrimitiveMesh, EveryShapeLiesInItsBoundsWithItsParts) {
         }
         EXPECT_EQ(next, mesh.indices.size()) << name << ": every triangle is in a part";
         for (auto i : mesh.indices) ASSERT_LT(i, mesh.vertices.size()) << name;
+        // Counter-clockwise seen from where its normals point, in the world's
+        // left-handed axes: what the renderer keeps when it culls far sides.
+        int wrong = 0;
+        for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+            const auto& a = mesh.vertices[mesh.indices[i]];
+            const auto& b = mesh.vertices[mesh.indices[i + 1]];
+            const auto& c = mesh.vertices[mesh.indices[i + 2]];
+            if (eng::dot(eng::cross(b.position - a.position, c.position - a.position), a.normal + b.normal + c.normal) > 1e-7f)
+                ++wrong;
+        }
+        EXPECT_EQ(wrong, 0) << name << ": triangles wound against their normals";
     }
 }
 

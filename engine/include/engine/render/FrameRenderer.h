@@ -25,7 +25,8 @@
 //             pattern but glass, no highlights, contact shadows, corner
 //             shading or multisampling.
 // At every level curves are divided as finely as the shape's size on screen
-// shows, and a shape's parts that share a material are one draw call.
+// shows, a shape's parts that share a material are one draw call, and the far
+// sides of closed shapes are culled (see Faces).
 //
 // Render textures: a camera with a targetTexture and a video player with a
 // renderTexture draw into the texture of that name (kTextureSize square)
@@ -40,6 +41,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <GLES2/gl2.h>
@@ -75,6 +77,7 @@ struct FrameStats {
     int texturePasses = 0;   // render textures drawn into this frame (cameras, video)
     int shadows = 0;         // contact shadows
     int particles = 0;
+    int triangles = 0;       // of the shapes
 };
 
 class FrameRenderer {
@@ -133,6 +136,18 @@ private:
     // A face at least this share of the view makes a shape a backdrop.
     static constexpr float kBackdropShare = 0.2f;
 
+    // A closed shape's triangles that face away are hidden behind the rest:
+    // they are culled, by the winding of the mesh, flipped where the shape is
+    // mirrored. Open shapes and see-through parts are drawn on both sides.
+    enum class Faces { Both, Front, FrontMirrored };
+    // The mesh a renderer was last drawn with and what it was built from:
+    // working out a mesh's key for every shape every frame cost more than
+    // drawing some of them.
+    struct MeshChoice {
+        ShapeRecipe recipe;
+        int cells = 0;
+        const Mesh* mesh = nullptr;
+    };
     // Parts of one renderer that look the same, drawn together.
     struct Drawable {
         const Renderer* renderer;
@@ -149,6 +164,7 @@ private:
         GLuint texture;     // a picture or render texture on this part; 0 none
         bool seeThrough;
         bool backdrop;        // fills much of the view: drawn after the other solid parts
+        Faces faces;          // which of its triangles are drawn
         std::uint32_t lights;  // which of the pass's lights light it, one bit each
     };
     // The lights of a frame, as the programs take them.
@@ -182,6 +198,7 @@ private:
 
     static int cellsFor(const Renderer& r, Vec3 extent, bool perVertex);
     const Mesh& meshFor(const Renderer& r, int cells, int detail);
+    const Mesh& meshOf(const ShapeRecipe& recipe, int cells);
     // The active renderers' parts and the depth the view must reach to hold them all.
     // With the pass's lights, each part gets those that light it.
     std::vector<Drawable> collect(World& world, const CameraView& view, float& farDepth, const Pass& pass,
@@ -198,9 +215,10 @@ private:
     // One scene pass into the bound framebuffer, already cleared.
     void drawScene(World& world, CameraView view, const Pass& pass);
     void bindMesh(const Mesh& mesh, GLint stride);
+    void cullFaces(Faces faces);
     void useSurface(const GlProgram& program, const CameraView& view);
     void drawPart(const Drawable& d);
-    void drawElements(const Drawable& d);
+    int drawElements(const Drawable& d);  // the triangles drawn
     // The lights that light a shape with its centre and radius (bits of the
     // pass's set), and their upload to the program in use.
     std::uint32_t lightsFor(const LightSet& lights, Vec3 centre, float radius) const;
@@ -213,7 +231,8 @@ private:
     // Draws uiVertices_ over a target of that pixel size; the quads of prop
     // pictures (first vertex, texture) from their own textures.
     void drawUiVertices(Vec2 screen, const std::vector<std::pair<std::size_t, GLuint>>& props = {});
-    void drawInterface(World& world);
+    // The interface laid out in interface_, from that vertex on.
+    void drawInterface(World& world, std::size_t from);
 
     Font font_;
     PictureBook pictures_;
@@ -228,6 +247,8 @@ private:
     float textScale_ = 1;                 // the player's text size, for labels that follow it
     GLuint atlas_ = 0;
     std::map<std::string, Mesh> meshes_;
+    std::unordered_map<const Renderer*, MeshChoice> meshChoices_;
+    Faces faces_ = Faces::Both;           // what the GL state culls
     std::map<std::string, std::unique_ptr<OffscreenTarget>> textures_;  // render textures by name, pictures by "picture:" key
     std::map<const VideoPlayer*, std::unique_ptr<OffscreenTarget>> videos_;  // players showing on their own renderer
     std::set<std::string> reported_;  // problems already logged, once each
@@ -235,7 +256,7 @@ private:
     const Mesh* boundMesh_ = nullptr;
     bool ready_ = false;
     bool multisampleSwitch_ = false;  // the context lets multisampling be turned off and on
-    std::vector<UiVertex> uiVertices_;
+    std::vector<UiVertex> uiVertices_, interface_;
     std::vector<float> labelVertices_, dotVertices_;
     OffscreenTarget pickTarget_;
     FrameStats stats_;

@@ -49,6 +49,7 @@ struct ShapeRecipe {
     static constexpr int kFinest = 2;
     int detail = kFinest;
     static ShapeRecipe of(const Renderer& renderer);
+    friend bool operator==(const ShapeRecipe&, const ShapeRecipe&) = default;
 };
 
 struct PrimitiveMesh {
@@ -59,11 +60,17 @@ struct PrimitiveMesh {
     // The renderer's shape. Flat sides (of boxes, planes and quads) are a grid
     // of cells a side: where light is worked out at the vertices, a large wall
     // needs several for a lamp's pool of light to show on it.
+    // Triangles wind counter-clockwise seen from the side their normals face.
     static PrimitiveMesh build(const ShapeRecipe& recipe, int cells = 1);
+    // Shapes with no open side: their triangles facing away can be culled.
+    static bool closed(PrimitiveShape shape);
     // Shapes built at the renderer's size rather than scaled to it.
     static bool builtAtSize(PrimitiveShape shape);
     // Recipes whose meshes are the same have the same key.
     static std::string key(const ShapeRecipe& recipe, int cells);
+
+private:
+    static PrimitiveMesh shapeMesh(const ShapeRecipe& recipe, int cells);
 };
 
 // Where a label lies on a shape of unit size: the centre of its front, the
