@@ -69,10 +69,10 @@ TEST(PrimitiveMesh, EveryShapeLiesInItsBoundsWithItsParts) {
         // left-handed axes: what the renderer keeps when it culls far sides.
         int wrong = 0;
         for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-            const auto& a = mesh.vertices[mesh.indices[i]];
-            const auto& b = mesh.vertices[mesh.indices[i + 1]];
-            const auto& c = mesh.vertices[mesh.indices[i + 2]];
-            if (eng::dot(eng::cross(b.position - a.position, c.position - a.position), a.normal + b.normal + c.normal) > 1e-7f)
+            const auto& p0 = mesh.vertices[mesh.indices[i]];
+            const auto& p1 = mesh.vertices[mesh.indices[i + 1]];
+            const auto& p2 = mesh.vertices[mesh.indices[i + 2]];
+            if (eng::dot(eng::cross(p1.position - p0.position, p2.position - p0.position), p0.normal + p1.normal + p2.normal) > 1e-7f)
                 ++wrong;
         }
         EXPECT_EQ(wrong, 0) << name << ": triangles wound against their normals";
