@@ -12,7 +12,7 @@ packages=(
   libopenal-dev
   libcurl4-openssl-dev
   xvfb xauth
-  emscripten node-acorn nodejs chromium fonttools
+  emscripten node-acorn nodejs npm chromium fonttools
 )
 
 missing=()
