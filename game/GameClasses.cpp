@@ -4,6 +4,7 @@
 #include "engine/ClassRegistry.h"
 #include "engine/World.h"
 #include "game/audio/Mixer.h"
+#include "game/flow/AccessOptions.h"
 
 namespace game {
 
@@ -47,6 +48,9 @@ void registerGameClasses(eng::ClassRegistry& registry) {
     registerWarehouseClasses(registry);
 }
 
-void setUpWorld(eng::World& world) { world.audio().defineGroups(mixer::groups()); }
+void setUpWorld(eng::World& world) {
+    world.audio().defineGroups(mixer::groups());
+    AccessOptions::applyTo(world);
+}
 
 }  // namespace game

@@ -15,7 +15,8 @@ inline constexpr const char* kDataFolderName = "emberquay";
 // name them. Hosts and tools call it once at start.
 void registerGameClasses(eng::ClassRegistry& registry);
 
-// Gives a new world the game's own set-up before any scene loads: the mixer's groups.
+// Gives a new world the game's own set-up before any scene loads: the mixer's
+// groups, the player's text size and layout.
 void setUpWorld(eng::World& world);
 
 }  // namespace game

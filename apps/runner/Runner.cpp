@@ -353,16 +353,21 @@ std::string Runner::tap(const Args& a) {
 }
 
 std::string Runner::swipe(const Args& a) {
-    bool edge = a.size() == 3 && a[2] == "from-edge";
-    if (a.size() < 2 || a.size() > 3 || (a[1] != "left" && a[1] != "right") || (a.size() == 3 && !edge))
-        return "usage: swipe left|right [from-edge]";
+    const bool rightEdge = a.size() == 3 && a[2] == "from-edge";
+    const bool leftEdge = a.size() == 3 && a[2] == "from-left-edge";
+    if (a.size() < 2 || a.size() > 3 || (a[1] != "left" && a[1] != "right") ||
+        (a.size() == 3 && !rightEdge && !leftEdge))
+        return "usage: swipe left|right [from-edge|from-left-edge]";
     const float w = static_cast<float>(world_.input().screenWidth());
     const float y = std::round(static_cast<float>(world_.input().screenHeight()) * 0.5f);
-    bool right = a[1] == "right";
+    const bool edge = rightEdge || leftEdge;
+    // At the left edge a swipe is the right edge's one seen in a mirror.
+    const bool right = (a[1] == "right") != leftEdge;
     // Fractions of the screen width: the right edge strip starts at 0.8.
     float from = right ? (edge ? 0.82f : 0.3f) : (edge ? 0.98f : 0.7f);
     float to = right ? (edge ? 0.97f : 0.7f) : (edge ? 0.85f : 0.3f);
-    note("swipe " + a[1] + (edge ? " from the edge" : ""));
+    if (leftEdge) from = 1 - from, to = 1 - to;
+    note("swipe " + a[1] + (rightEdge ? " from the edge" : leftEdge ? " from the left edge" : ""));
     int finger = nextFinger_++;
     constexpr int kMoves = 6;  // 0.1 s of movement: well inside a quick swipe
     world_.input().touchDown(finger, {std::round(from * w), y});

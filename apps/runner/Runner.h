@@ -15,6 +15,7 @@
 //                                 pixel, and is lifted there; FROM may be a pixel
 //     swipe left | swipe right    a quick one-finger swipe across the middle
 //     swipe left from-edge        ... starting or ending at the right edge
+//     swipe right from-left-edge  ... or at the left one
 //     pinch                       two fingers moving together
 //     drag 100,360 900,360 1.5    ... over the seconds given
 //     press "Back Button"         tap an interface button at its centre

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Canvas.h"
+#include "engine/Interface.h"
 #include "engine/SceneObject.h"
 #include "engine/Tween.h"
 #include "engine/World.h"
@@ -35,7 +36,13 @@ Rect UiRect::screenRect() const {
     return frame.screen();
 }
 
-UiFrame UiRect::frameIn(const UiFrame& parent) const {
+UiFrame UiRect::frameIn(const UiFrame& given) const {
+    // Mirrored, the parent's units run the other way over the same pixels.
+    UiFrame parent = given;
+    if (mirrorsWithLayout && world().ui().mirrored()) {
+        parent.local = {{-given.local.max.x, given.local.min.y}, {-given.local.min.x, given.local.max.y}};
+        parent.scale.x = -given.scale.x;
+    }
     const Rect& p = parent.local;
     const Vec2 span = p.size();
     const Vec2 boxMin{p.min.x + span.x * anchorMin.x, p.min.y + span.y * anchorMin.y};

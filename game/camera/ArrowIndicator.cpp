@@ -3,6 +3,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Tween.h"
 #include "engine/World.h"
+#include "game/flow/AccessOptions.h"
 
 namespace game {
 
@@ -15,6 +16,11 @@ void ArrowIndicator::onDisable() { world().tweens().killAll(object().id()); }
 void ArrowIndicator::ArrowStart() { startRoutine(ArrowMove()); }
 
 eng::Routine ArrowIndicator::ArrowMove() {
+    // With reduced motion the arrow points from its first height, still.
+    if (AccessOptions::reducedMotion()) {
+        eng::tween::localMoveAxis(object(), 1, yPos1, 0);
+        co_return;
+    }
     eng::tween::localMoveAxis(object(), 1, yPos2, 0.5f);
     co_await eng::Wait(0.5f);
     eng::tween::localMoveAxis(object(), 1, yPos1, 0.5f);

@@ -4,7 +4,8 @@
 
 namespace game {
 
-// A hint arrow that bobs between two heights, once a second, while it is shown.
+// A hint arrow that bobs between two heights, once a second, while it is
+// shown; with reduced motion it stands still at the first.
 class ArrowIndicator : public eng::Behaviour {
 public:
     float yPos1 = 0, yPos2 = 0;  // the two local heights

@@ -6,6 +6,7 @@
 #include "game/camera/CameraRotation.h"
 #include "game/camera/Door.h"
 #include "game/camera/Required.h"
+#include "game/flow/AccessOptions.h"
 #include "game/interaction/PlayerController.h"
 
 namespace game {
@@ -26,9 +27,10 @@ eng::Routine CameraBack::CameraBackMove() {
     oldPos = PlayerController::camPosBeforeHit;
     oldRot = PlayerController::camRotBeforeHit;
     oldOrtho = PlayerController::camOrthoBeforeHit;
+    const float flight = AccessOptions::flightTime(kMoveSeconds);
     if (eng::Camera* cam = required(camToOld, *this, "CameraBack.camToOld"))
-        PlayerController::flyToPoseBeforeHit(*cam, kMoveSeconds);
-    co_await eng::Wait(kMoveSeconds);
+        PlayerController::flyToPoseBeforeHit(*cam, flight);
+    co_await eng::Wait(flight);
 
     // Back in the room view: turning allowed, the focus object tappable again.
     PlayerController::inFocus = 0;

@@ -6,6 +6,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Tween.h"
 #include "game/camera/Required.h"
+#include "game/flow/AccessOptions.h"
 #include "game/interaction/PlayerController.h"
 #include "game/interaction/SwipeDetection.h"
 
@@ -73,7 +74,7 @@ void CameraRotation::rotate(int direction) {
     // Turn the rig a quarter; a full circle starts again at 0.
     PlayerController::inFocus = 3;
     x += 90.0f * static_cast<float>(direction);
-    eng::tween::rotate(object(), {0, x, 0}, camSpeedRotation);
+    eng::tween::rotate(object(), {0, x, 0}, AccessOptions::flightTime(camSpeedRotation));
     if (x == 360 * static_cast<float>(direction)) x = 0;
 
     // Raise one wall and lower another, as the table says for where the rig now faces.
@@ -86,7 +87,8 @@ void CameraRotation::rotate(int direction) {
 void CameraRotation::moveWall(int number, float height) {
     eng::Ref<eng::SceneObject>* walls[] = {&wall1, &wall2, &wall3, &wall4};
     std::string field = "CameraRotation.wall" + std::to_string(number);
-    if (eng::SceneObject* w = required(*walls[number - 1], *this, field)) eng::tween::moveAxis(*w, 1, height, wallSpeed);
+    if (eng::SceneObject* w = required(*walls[number - 1], *this, field))
+        eng::tween::moveAxis(*w, 1, height, AccessOptions::flightTime(wallSpeed));
 }
 
 eng::Routine CameraRotation::TimeCal() {

@@ -23,8 +23,8 @@ public:
 
     // The room's four walls, in order around the room.
     eng::Ref<eng::SceneObject> wall1, wall2, wall3, wall4;
-    float camSpeedRotation = 0.7f;  // seconds a turn takes
-    float wallSpeed = 0.7f;         // seconds a wall move takes
+    float camSpeedRotation = 0.7f;  // seconds a turn takes (less with reduced motion)
+    float wallSpeed = 0.7f;         // seconds a wall move takes (likewise)
     float moveDown = 6.92f;         // world height of a lowered wall
     EQ_FIELDS(CameraRotation, wall1, wall2, wall3, wall4, camSpeedRotation, wallSpeed, moveDown)
 

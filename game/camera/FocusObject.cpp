@@ -5,6 +5,7 @@
 #include "engine/World.h"
 #include "game/camera/CameraPositions.h"
 #include "game/camera/Required.h"
+#include "game/flow/AccessOptions.h"
 #include "game/interaction/PlayerController.h"
 
 namespace game {
@@ -27,10 +28,11 @@ eng::Routine FocusObject::focus() {
     // Fly to the close-up pose. Without a pose (or a camera) the close-up
     //    still runs its course, so the pinch can end it.
     eng::Camera* cam = currentCam.get();
+    const float flight = AccessOptions::flightTime(kMoveSeconds);
     if (!pos)
         reportUnset(*this, "FocusObject.pos");
     else if (cam)
-        flyCamera(*cam, pos->Position, pos->Rotation, pos->orthoSize, kMoveSeconds);
+        flyCamera(*cam, pos->Position, pos->Rotation, pos->orthoSize, flight);
     // Switched off mid-flight, the object ends this routine at the wait: leave
     // a close-up the pinch can end rather than input held for good.
     struct HandBack {
@@ -41,7 +43,7 @@ eng::Routine FocusObject::focus() {
             PlayerController::playerClickOn = true;
         }
     } handBack;
-    co_await eng::Wait(kMoveSeconds);
+    co_await eng::Wait(flight);
 
     // The close-up is shown.
     PlayerController::inFocus = 1;

@@ -3,6 +3,7 @@
 #include "engine/SceneObject.h"
 #include "game/camera/CameraRotation.h"
 #include "game/camera/Required.h"
+#include "game/flow/AccessOptions.h"
 #include "game/interaction/PlayerController.h"
 
 namespace game {
@@ -21,9 +22,10 @@ eng::Routine SolutionChemical::ComingBack() {
     oldPos = PlayerController::camPosBeforeHit;
     oldRot = PlayerController::camRotBeforeHit;
     oldOrtho = PlayerController::camOrthoBeforeHit;
+    const float flight = AccessOptions::flightTime(kMoveSeconds);
     if (eng::Camera* cam = required(camToOld, *this, "SolutionChemical.camToOld"))
-        PlayerController::flyToPoseBeforeHit(*cam, kMoveSeconds);
-    co_await eng::Wait(kMoveSeconds);
+        PlayerController::flyToPoseBeforeHit(*cam, flight);
+    co_await eng::Wait(flight);
 
     // Back in the room view, free to turn again.
     PlayerController::inFocus = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/Tween.h"
 #include "game/camera/Required.h"
+#include "game/flow/AccessOptions.h"
 
 namespace game {
 
@@ -14,8 +15,8 @@ bool ViewRig::zoom(const eng::Ref<eng::Camera>& camera, float startSize, float s
         reportUnset(className, operation, "its camera");
         return false;
     }
-    eng::tween::orthoSize(*cam, startSize, startDuration);
-    eng::tween::orthoSize(*cam, frameSize, 1.0f);
+    eng::tween::orthoSize(*cam, startSize, AccessOptions::flightTime(startDuration));
+    eng::tween::orthoSize(*cam, frameSize, AccessOptions::flightTime(1.0f));
     return true;
 }
 

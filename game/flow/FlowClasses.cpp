@@ -2,6 +2,7 @@
 #include "game/flow/BackToMenu.h"
 #include "game/flow/CarAnim.h"
 #include "game/flow/CarAnim2.h"
+#include "game/flow/ChangeAccess.h"
 #include "game/flow/ChangeChapter.h"
 #include "game/flow/ChangeWallAnim.h"
 #include "game/flow/ChapterDesc.h"
@@ -28,6 +29,7 @@ void registerFlowClasses(eng::ClassRegistry& registry) {
     registry.addComponent<BackToMenu>();
     registry.addComponent<CarAnim>();
     registry.addComponent<CarAnim2>();
+    registry.addComponent<ChangeAccess>();
     registry.addComponent<ChangeChapter>();
     registry.addComponent<ChangeWallAnim>();
     registry.addComponent<ChapterDesc>();

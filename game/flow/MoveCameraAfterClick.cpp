@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Rendering.h"
 #include "engine/World.h"
+#include "game/flow/AccessOptions.h"
 
 namespace game {
 
@@ -13,7 +14,8 @@ void MoveCameraAfterClick::movingCamera() {
         eng::log::error("MoveCameraAfterClick on " + object().path() + ": " + (pos ? "no main camera" : "pos is not set"));
         return;
     }
-    flyCamera(*camera, pos->Position, pos->Rotation, pos->orthoSize, static_cast<float>(timeToMove));
+    flyCamera(*camera, pos->Position, pos->Rotation, pos->orthoSize,
+              AccessOptions::flightTime(static_cast<float>(timeToMove)));
 }
 
 }  // namespace game

@@ -9,7 +9,7 @@ namespace game {
 class MoveCameraAfterClick : public eng::Behaviour {
 public:
     CameraPositions* pos = nullptr;  // the pose to reach
-    int timeToMove = 1;              // seconds
+    int timeToMove = 1;              // seconds (less with reduced motion)
     EQ_FIELDS(MoveCameraAfterClick, pos, timeToMove)
 
     void movingCamera();

@@ -4,7 +4,7 @@
 
 namespace game {
 
-void showOptionChoice(std::initializer_list<OptionButton> row, int chosen) {
+void showOptionChoice(std::span<const OptionButton> row, int chosen) {
     if (chosen < 0 || chosen >= static_cast<int>(row.size())) return;
     int i = 0;
     for (const OptionButton& option : row) {

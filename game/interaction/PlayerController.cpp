@@ -15,6 +15,7 @@
 #include "game/camera/CameraRotation.h"
 #include "game/camera/Door.h"
 #include "game/camera/FocusObject.h"
+#include "game/flow/AccessOptions.h"
 #include "game/interaction/SwipeDetection.h"
 #include "game/inventory/Inventory.h"
 #include "game/inventory/ItemPickup.h"
@@ -224,14 +225,15 @@ void PlayerController::flyToPoseBeforeHit(eng::Camera& camera, float seconds) {
 eng::Routine PlayerController::LastPos() {
     // Camera moving: fly back to the pose saved when the close-up began.
     inFocus = 3;
+    const float flight = AccessOptions::flightTime(kReturnTime);
     if (!cam) cam = world().rendering().mainCamera();
     if (eng::Camera* camera = cam.get()) {
-        flyToPoseBeforeHit(*camera, kReturnTime);
+        flyToPoseBeforeHit(*camera, flight);
     } else {
         eng::log::error("PlayerController on " + object().path() + ": no camera to bring back");
     }
     if (eng::Collider* focused = FocusObject::focusCollider.get()) focused->enabled = true;
-    co_await eng::Wait(kReturnTime);
+    co_await eng::Wait(flight);
     // Back in the room view.
     inFocus = 0;
     CameraRotation::CameraRotationScript = true;

@@ -6,11 +6,12 @@
 #include "engine/Rendering.h"
 #include "engine/SceneObject.h"
 #include "engine/SceneRules.h"
-#include "engine/Tween.h"
 #include "engine/World.h"
+#include "game/camera/CameraPositions.h"
 #include "game/camera/CameraRotation.h"
 #include "game/camera/Door.h"
 #include "game/camera/FocusObject.h"
+#include "game/flow/AccessOptions.h"
 #include "game/inventory/ItemPickup.h"
 
 namespace game {
@@ -57,9 +58,7 @@ void PlayerLab::dispatch() {
 void PlayerLab::returnCamera() {
     if (!cam) cam = world().rendering().mainCamera();  // before any click
     if (eng::Camera* camera = cam.get()) {
-        eng::tween::move(camera->object(), camPosBeforeHit, kReturnTime);
-        eng::tween::rotate(camera->object(), camRotBeforeHit, kReturnTime);
-        eng::tween::orthoSize(*camera, camOrthoBeforeHit, kReturnTime);
+        flyCamera(*camera, camPosBeforeHit, camRotBeforeHit, camOrthoBeforeHit, AccessOptions::flightTime(kReturnTime));
     }
     if (eng::Collider* focused = FocusObject::focusCollider.get()) focused->enabled = true;
     CameraRotation::CameraRotationScript = true;

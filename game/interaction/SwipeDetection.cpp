@@ -4,14 +4,15 @@
 #include <cmath>
 
 #include "engine/Input.h"
+#include "engine/Interface.h"
 #include "engine/World.h"
 #include "game/flow/SlideUI.h"
 
 namespace game {
 
 namespace {
-// Swipes that start (rightward) or end (leftward) beyond this, in screen
-// widths, move the inventory panel instead of the room.
+// Swipes that start (outward) or end (inward) beyond this, in screen widths
+// from the far side, move the inventory panel instead of the room.
 constexpr float kPanelEdge = 0.8f;
 }  // namespace
 
@@ -43,16 +44,19 @@ void SwipeDetection::update() {
     if (d.length() < MIN_SWIPE_DISTANCE) return;
     if (std::abs(d.x) <= std::abs(d.y)) return;  // vertical or diagonal
 
-    if (d.x > 0) {  // rightward
-        if (startPos.x > kPanelEdge) {
-            if (auto* panel = SlideUI::slideUIInstance.get()) panel->SlideOut();
-        } else {
-            swipedRight = true;
-        }
-    } else if (at.x > kPanelEdge) {  // leftward
-        if (auto* panel = SlideUI::slideUIInstance.get()) panel->SlideIn();
+    // The panel's edge is the right one, or the left in a mirrored (left-handed)
+    // layout: a swipe toward it that starts near it slides the panel out, one
+    // away from it that ends near it slides the panel back in.
+    const bool mirrored = world().ui().mirrored();
+    auto nearEdge = [mirrored](float x) { return (mirrored ? 1 - x : x) > kPanelEdge; };
+    const bool towardEdge = (d.x > 0) != mirrored;
+    SlideUI* panel = SlideUI::slideUIInstance.get();
+    if (towardEdge && nearEdge(startPos.x)) {
+        if (panel) panel->SlideOut();
+    } else if (!towardEdge && nearEdge(at.x)) {
+        if (panel) panel->SlideIn();
     } else {
-        swipedLeft = true;
+        (d.x > 0 ? swipedRight : swipedLeft) = true;
     }
 }
 

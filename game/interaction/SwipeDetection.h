@@ -1,8 +1,8 @@
 #pragma once
 // Quick one-finger swipes: a horizontal one raises a pending turn for the room,
-// one at the right edge slides the inventory panel instead; a gesture with a
-// second finger is a pinch, never a swipe. At set-up it also decides whether
-// the device counts as a tablet.
+// one at the right edge (the left in a left-handed layout) slides the
+// inventory panel instead; a gesture with a second finger is a pinch, never a
+// swipe. At set-up it also decides whether the device counts as a tablet.
 #include "engine/Behaviour.h"
 #include "engine/ClassValues.h"
 #include "engine/Fields.h"

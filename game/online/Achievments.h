@@ -2,6 +2,7 @@
 // The achievement of each chapter, unlocked when the chapter ends. The six
 // identifiers are configuration: these defaults, or the scene's values.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,12 @@ public:
         "Achievments", "More than one instance of achievmentsInstance found!"};
     static constexpr std::array<std::string_view, 6> kChapterNames{"House", "Lab", "School",
                                                                    "Office", "Warehouse", "Hospital"};
+    using Identifiers = std::array<std::string, kChapterNames.size()>;  // in chapter order
+
+    // The identifiers of the instance that registered last in this run.
+    // Chapters end in scenes that hold no Achievments; their ends unlock these,
+    // so the menu scene's values hold there too.
+    static inline std::optional<Identifiers> registeredIdentifiers;
 
     std::string House = "EQACH0000000000001";
     std::string Lab = "EQACH0000000000002";
@@ -26,13 +33,17 @@ public:
     std::string Hospital = "EQACH0000000000006";
     EQ_FIELDS(Achievments, House, Lab, School, Office, Warehouse, Hospital)
 
-    void setUp() override { achievmentsInstance.claim(*this); }
+    void setUp() override {
+        if (achievmentsInstance.claim(*this)) registeredIdentifiers = identifiers();
+    }
 
     // Unlocks the achievement of the chapter named `Complete`; any other text
     // is passed on as the identifier itself.
     void Unlock(std::string_view Complete);
     // The identifier of a chapter name; any other text unchanged.
     std::string identifierFor(std::string_view name) const;
+    Identifiers identifiers() const { return {House, Lab, School, Office, Warehouse, Hospital}; }
+    void setIdentifiers(const Identifiers& ids);
 };
 
 }  // namespace game

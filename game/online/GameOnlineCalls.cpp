@@ -5,11 +5,11 @@
 namespace game {
 
 void GameOnlineCalls::unlockAchievement(std::string_view chapterName) {
-    // Most chapters end far from the menu that holds the achievements.
-    if (Achievments::achievmentsInstance.exists())
-        Achievments::achievmentsInstance.get()->Unlock(chapterName);
-    else
-        configured_.Unlock(chapterName);
+    if (Achievments::achievmentsInstance.exists()) return Achievments::achievmentsInstance.get()->Unlock(chapterName);
+    // Most chapters end far from the menu that holds the achievements: the
+    // identifiers it registered stay in force, the defaults before it did.
+    if (Achievments::registeredIdentifiers) configured_.setIdentifiers(*Achievments::registeredIdentifiers);
+    configured_.Unlock(chapterName);
 }
 
 void GameOnlineCalls::chapterSelected() { PlayGameServices::chapterSelected = 1; }

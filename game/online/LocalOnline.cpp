@@ -1,10 +1,13 @@
 #include "game/online/LocalOnline.h"
 
+#include "game/online/CrashReporter.h"
 #include "game/online/HttpCloudDatabase.h"
 
 namespace game::online {
 
 LocalOnline::LocalOnline(const std::filesystem::path& dataFolder) : worker_(std::make_unique<Worker>()) {
+    // Built on the frame thread, whose crashes crash reporting is mostly for.
+    CrashReporter::prepareThisThread();
     auto gameServices = std::make_unique<LocalGameServices>();
     auto cloudAuth = std::make_unique<LocalCloudAuth>(*worker_);
     auto cloudPlatform = std::make_unique<LocalCloudPlatform>(*worker_, dataFolder);

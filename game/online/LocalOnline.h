@@ -13,7 +13,7 @@ namespace game::online {
 
 class LocalOnline {
 public:
-    // Crash reports go to dataFolder.
+    // Crash reports go to dataFolder. Build it on the frame thread.
     explicit LocalOnline(const std::filesystem::path& dataFolder);
     ~LocalOnline();
     LocalOnline(const LocalOnline&) = delete;

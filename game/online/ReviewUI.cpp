@@ -1,8 +1,6 @@
 #include "game/online/ReviewUI.h"
 
-#include <string>
-
-#include "engine/Log.h"
+#include "game/flow/ChangeChapter.h"
 #include "game/flow/Panel.h"
 #include "game/online/IARManager.h"
 #include "game/save/ScriptDataToSave.h"
@@ -12,13 +10,8 @@ namespace game {
 void ReviewUI::start() {
     ScriptDataToSave* scriptData = ScriptDataToSave::scriptDataToSaveInstance.get();
     if (scriptData) scriptData->OnLoad();
-    const auto reviewStart = eng::ClassValues::instance().read(kReviewStartValue);
-    if (!reviewStart) {
-        eng::log::warning(std::string("ReviewUI: ") + kReviewStartValue + " is not registered; the review question waits");
-        return;
-    }
-    if (reviewAskDone != 0 || *reviewStart != std::to_string(kAfterFirstChapter)) return;
-    eng::ClassValues::instance().write(kReviewStartValue, "0");
+    if (reviewAskDone != 0 || ChangeChapter::reviewStart != kAfterFirstChapter) return;
+    ChangeChapter::reviewStart = 0;
     startRoutine(ShowReview());
     // Saved before it shows, so leaving within the delay never asks twice.
     reviewAskDone = 1;

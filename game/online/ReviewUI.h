@@ -1,8 +1,6 @@
 #pragma once
 // The store review question, asked once in the life of an installation: 3 s
 // after the menu starts following the end of the first chapter.
-#include <string_view>
-
 #include "engine/Behaviour.h"
 #include "engine/ClassValues.h"
 #include "engine/Fields.h"
@@ -18,9 +16,9 @@ public:
     static inline eng::RegisteredInstance<ReviewUI> reviewUIInstance{
         "ReviewUI", "More than one instance of reviewUIInstance found!"};
     static constexpr float kShowDelay = 3;
-    static constexpr int kAfterFirstChapter = 2;  // the chapter the first chapter's end opens
-    // Written by the chapter end; read and consumed here.
-    static constexpr const char* kReviewStartValue = "ChangeChapter.reviewStart";
+    // The chapter the first chapter's end opens, as ChangeChapter.reviewStart
+    // reports it; consumed when the question is scheduled.
+    static constexpr int kAfterFirstChapter = 2;
 
     // 1 once the question has been scheduled; saved with the menu's script data.
     static inline int reviewAskDone = 0;

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "engine/Interface.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Tween.h"
+#include "engine/World.h"
 #include "game/camera/Required.h"
 
 namespace game {
@@ -42,7 +44,9 @@ eng::Routine UIDialogue::Showing() {
         co_return;
     }
     dialogueImage->picture = dialogueSprite[static_cast<std::size_t>(spriteNumber)];
-    eng::tween::scale(dialogueImage->object(), {kShownScale, kShownScale, kShownScale}, kGrow);
+    // The bubble's words are as large as it allows, so it grows with the text size.
+    const float shown = kShownScale * world().ui().textScale();
+    eng::tween::scale(dialogueImage->object(), {shown, shown, shown}, kGrow);
     co_await eng::Wait(kHold);
     if (dialogueImage) hide(kGrow);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The speech-bubble panel: pops the numbered picture up, holds it three
-// seconds and shrinks it away.
+// The speech-bubble panel: pops the numbered picture up, at the player's text
+// size, holds it three seconds and shrinks it away.
 #include <string>
 #include <vector>
 

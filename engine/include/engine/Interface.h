@@ -48,6 +48,17 @@ public:
     // Every canvas, in creation order, active or not.
     const std::vector<Canvas*>& canvases() const { return canvases_; }
 
+    // The player's reading and reach preferences, for every canvas at once.
+    // Texts that follow the text size are drawn this many times their
+    // authored size, as far as their rectangles allow (see Text).
+    float textScale() const { return textScale_; }
+    void setTextScale(float scale) { textScale_ = scale > 0 ? scale : 1; }
+    // Widgets that follow the layout (UiRect::mirrorsWithLayout) lay out from
+    // the other side: what was authored at the right edge stands at the left
+    // (a left-handed player).
+    bool mirrored() const { return mirrored_; }
+    void setMirrored(bool mirrored) { mirrored_ = mirrored; }
+
 private:
     friend class Canvas;
     void add(Canvas& canvas) { canvases_.push_back(&canvas); }
@@ -64,6 +75,8 @@ private:
         Ref<Selectable> target;
     };
     std::vector<Held> held_;
+    float textScale_ = 1;
+    bool mirrored_ = false;
 };
 
 }  // namespace eng

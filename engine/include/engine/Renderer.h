@@ -56,6 +56,9 @@ public:
     std::string label;                       // text drawn on the shape's front; default none
     Color labelColor{0, 0, 0, 1};            // default black
     float labelSize = 0.5f;                  // height of a line of label text in local units; default 0.5
+    // The label is drawn at the player's text size, as an interface text is
+    // (Text::followsTextSize): for a menu's words, not a prop's; default off.
+    bool labelFollowsTextSize = false;
     // A picture of pictures.json shown over the front: where it is clear the
     // front's material shows, and the material's emission glows in the
     // picture's colours (a lit screen); default none.
@@ -72,8 +75,8 @@ public:
     // Walls and floors: how far from the shape's bottom edge (a plane's rim)
     // the surface darkens, where walls meet the floor; 0 none (default).
     float cornerShade = 0;
-    EQ_FIELDS(Renderer, enabled, shape, size, materials, label, labelColor, labelSize, picture, renderTexture,
-              profile, rounding, contactShadow, cornerShade)
+    EQ_FIELDS(Renderer, enabled, shape, size, materials, label, labelColor, labelSize, labelFollowsTextSize, picture,
+              renderTexture, profile, rounding, contactShadow, cornerShade)
 
 protected:
     void attached() override;

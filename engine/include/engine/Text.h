@@ -23,7 +23,11 @@ public:
     std::string text;                                  // what is shown; default none
     float fontSize = 14;                               // letter height in canvas units; default 14
     TextAlignment alignment = TextAlignment::UpperLeft;  // where in the rectangle; default UpperLeft
-    EQ_FIELDS_EXTENDING(Text, Graphic, text, fontSize, alignment)
+    // Drawn at the player's text size (Interface::textScale): larger only as
+    // far as the words still fit the rectangle, never below fontSize for
+    // that. Off for words whose size is part of a picture; default on.
+    bool followsTextSize = true;
+    EQ_FIELDS_EXTENDING(Text, Graphic, text, fontSize, alignment, followsTextSize)
 };
 
 }  // namespace eng

@@ -47,7 +47,13 @@ public:
     Vec2 pivot{0.5f, 0.5f};      // the point the widget is placed and scaled by; default its centre
     Vec2 anchoredPosition;       // the pivot's offset from its anchor point, in parent units; default (0, 0)
     Vec2 sizeDelta{100, 100};    // size beyond the anchor box, in parent units; default (100, 100)
-    EQ_FIELDS(UiRect, anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta)
+    // Laid out mirrored, left for right, with everything on it, while the
+    // interface's layout is (Interface::mirrored): for what a player reaches
+    // with their thumb, as the inventory bar and the side panel. Only places
+    // are mirrored: words and pictures still read left to right. Not for a
+    // widget on another that mirrors; default off.
+    bool mirrorsWithLayout = false;
+    EQ_FIELDS(UiRect, anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, mirrorsWithLayout)
 
     // The canvas the widget is drawn on: the nearest one on its object or an
     // ancestor; null when there is none.

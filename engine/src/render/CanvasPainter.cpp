@@ -45,19 +45,7 @@ void CanvasPainter::text(const TextBlock& block, Vec2 topLeft, Color k, std::vec
 
 float CanvasPainter::wordsSize(const PictureShape& words, Rect screen) const {
     const Vec2 box{screen.size().x * words.box.size().x, screen.size().y * words.box.size().y};
-    auto fits = [&](float size) {
-        const TextBlock block = font_.layout(words.words, size, box.x, 0);
-        return block.height <= box.y && block.width <= box.x;
-    };
-    float size = words.size * screen.size().y;
-    if (size <= 1 || fits(size)) return size;
-    // The largest size that fits, to a few percent, between one pixel and the authored size.
-    float low = 1, high = size;
-    while (high - low > high * 0.03f) {
-        const float mid = (low + high) * 0.5f;
-        (fits(mid) ? low : high) = mid;
-    }
-    return low;
+    return font_.fitSize(words.words, words.size * screen.size().y, box);
 }
 
 void CanvasPainter::paintPicture(const Picture& picture, Rect screen, Color tint, std::vector<UiVertex>& out) const {
@@ -118,7 +106,8 @@ void CanvasPainter::paintObject(const SceneObject& o, const UiFrame& frame, std:
             }
         } else if (const auto* t = dynamic_cast<const Text*>(c.get()); t && t->enabled && !t->text.empty()) {
             const auto a = static_cast<int>(t->alignment);
-            const float size = t->fontSize * std::abs(frame.scale.y);
+            const float scale = t->followsTextSize ? textScale_ : 1;
+            const float size = font_.scaledSize(t->text, t->fontSize * std::abs(frame.scale.y), scale, screen.size());
             const TextBlock block = font_.layout(t->text, size, screen.size().x, static_cast<float>(a % 3) * 0.5f);
             const float slack = screen.size().y - block.height;
             const float top = screen.max.y - slack * static_cast<float>(a / 3) * 0.5f;
@@ -135,6 +124,7 @@ void CanvasPainter::paintObject(const SceneObject& o, const UiFrame& frame, std:
 void CanvasPainter::paint(World& world, std::vector<UiVertex>& out) {
     out.clear();
     props_.clear();
+    textScale_ = world.ui().textScale();
     std::vector<Canvas*> order;
     for (Canvas* c : world.ui().canvases())
         if (c->object().activeInHierarchy() && !c->destroyPending()) order.push_back(c);

@@ -115,6 +115,27 @@ const Font::Glyph& Font::glyph(std::uint32_t codepoint) const {
     return glyphs_[static_cast<std::size_t>(i)];
 }
 
+float Font::fitSize(std::string_view utf8, float size, Vec2 box, int maxLines) const {
+    auto fits = [&](float s) {
+        const TextBlock block = layout(utf8, s, box.x, 0);
+        return block.height <= box.y && block.width <= box.x && (maxLines <= 0 || block.lines <= maxLines);
+    };
+    if (size <= 1 || fits(size)) return size;
+    float low = 1, high = size;
+    while (high - low > high * 0.03f) {
+        const float mid = (low + high) * 0.5f;
+        (fits(mid) ? low : high) = mid;
+    }
+    return low;
+}
+
+float Font::scaledSize(std::string_view utf8, float authored, float scale, Vec2 box) const {
+    const float asked = authored * scale;
+    if (scale <= 1) return asked;
+    const bool oneLine = layout(utf8, authored, box.x, 0).lines == 1;
+    return std::max(authored, fitSize(utf8, asked, box, oneLine ? 1 : 0));
+}
+
 TextBlock Font::layout(std::string_view utf8, float size, float wrapWidth, float align) const {
     TextBlock block;
     if (!loaded() || size <= 0) return block;
@@ -164,6 +185,7 @@ TextBlock Font::layout(std::string_view utf8, float size, float wrapWidth, float
         }
     }
     block.height = advance * static_cast<float>(lines.size() - 1) + size;
+    block.lines = static_cast<int>(lines.size());
     return block;
 }
 

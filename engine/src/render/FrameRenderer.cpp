@@ -9,6 +9,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Input.h"
+#include "engine/Interface.h"
 #include "engine/Light.h"
 #include "engine/Log.h"
 #include "engine/ParticleEmitter.h"
@@ -890,7 +891,9 @@ void FrameRenderer::drawLabel(const Drawable& d) {
     const Renderer& r = *d.renderer;
     const LabelFace face = LabelFace::of(r.shape, r.size);
     const float width = r.size.x;
-    const TextBlock block = font_.layout(r.label, r.labelSize, width, 0.5f);
+    const float height = r.shape == PrimitiveShape::Plane ? r.size.z : r.size.y;
+    const float size = font_.scaledSize(r.label, r.labelSize, r.labelFollowsTextSize ? textScale_ : 1, {width, height});
+    const TextBlock block = font_.layout(r.label, size, width, 0.5f);
     if (block.glyphs.empty()) return;
     labelVertices_.clear();
     auto corner = [&](Vec2 at, Vec2 uv) {
@@ -1032,6 +1035,7 @@ void FrameRenderer::drawScene(World& world, CameraView view, const Pass& pass) {
 void FrameRenderer::draw(World& world) {
     stats_ = {};
     level_ = world.rendering().qualityLevel();
+    textScale_ = world.ui().textScale();
     for (GLuint a : {0u, 1u, 2u}) glEnableVertexAttribArray(a);
     boundMesh_ = nullptr;
     if (ready_) {

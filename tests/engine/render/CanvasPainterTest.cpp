@@ -93,22 +93,29 @@ TEST_F(Painted, WhatIsDrawnOnTopIsWhatATapFinds) {
     EXPECT_EQ(topColourAt(centre + eng::Vec2{-150, 0}), cover.get<eng::Image>()->color);
 }
 
+namespace {
+
+// The box round everything painted.
+eng::Rect paintedBounds(eng::render::CanvasPainter& painter, eng::World& world) {
+    std::vector<UiVertex> v;
+    painter.paint(world, v);
+    eng::Rect b{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+    for (const UiVertex& p : v) {
+        b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y)};
+        b.max = {std::max(b.max.x, p.x), std::max(b.max.y, p.y)};
+    }
+    return b;
+}
+
+}  // namespace
+
 TEST_F(Painted, TextsGrowWithTheCanvasAndStayInTheirAlignment) {
     auto& label = widget("Label", {0, 0}, {600, 200});
     auto& text = label.add<eng::Text>();
     text.text = "Back";
     text.fontSize = 40;
     text.alignment = eng::TextAlignment::LowerRight;
-    std::vector<UiVertex> v;
-    auto bounds = [&] {
-        painter.paint(world, v);
-        eng::Rect b{{1e9f, 1e9f}, {-1e9f, -1e9f}};
-        for (const UiVertex& p : v) {
-            b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y)};
-            b.max = {std::max(b.max.x, p.x), std::max(b.max.y, p.y)};
-        }
-        return b;
-    };
+    auto bounds = [&] { return paintedBounds(painter, world); };
     const eng::Rect rect = label.get<eng::UiRect>()->screenRect();
     const eng::Rect small = bounds();
     EXPECT_GT(small.min.x, rect.center().x) << "right-aligned";
@@ -120,6 +127,77 @@ TEST_F(Painted, TextsGrowWithTheCanvasAndStayInTheirAlignment) {
     world.step(eng::Time::kFixedStep);
     const eng::Rect big = bounds();
     EXPECT_NEAR(big.size().y, small.size().y * 2, 1);
+}
+
+TEST_F(Painted, TheTextSizeGrowsTextsAsFarAsTheirRectanglesAllow) {
+    auto& label = widget("Label", {0, 0}, {900, 120});
+    auto& text = label.add<eng::Text>();
+    text.text = "Back";
+    text.fontSize = 40;
+    world.step(eng::Time::kFixedStep);
+    const float normal = paintedBounds(painter, world).size().y;
+    struct Case {
+        const char* what;
+        std::string words;
+        eng::Vec2 box;
+        float scale;
+        bool follows;
+        float low, high;  // the painted height over the normal one
+    } cases[] = {
+        {"small", "Back", {900, 120}, 0.8f, true, 0.75f, 0.85f},
+        {"large, with room", "Back", {900, 120}, 1.4f, true, 1.35f, 1.45f},
+        {"large, marked to keep its size", "Back", {900, 120}, 1.4f, false, 0.95f, 1.05f},
+        // Too little room for 1.4 times: as large as fits, never below the authored size.
+        {"large in a tight box", "Back", {900, 52}, 1.4f, true, 1.0f, 1.3f},
+        {"large that spills as authored", "Back", {60, 30}, 1.4f, true, 0.95f, 1.05f},
+        // Broken in two it could be larger; a label reads better whole.
+        {"large on one line that two would let grow", "Back to the menu", {380, 200}, 1.4f, true, 0.95f, 1.3f},
+    };
+    for (const Case& c : cases) {
+        text.text = c.words;
+        text.followsTextSize = c.follows;
+        label.get<eng::UiRect>()->sizeDelta = c.box;
+        world.ui().setTextScale(c.scale);
+        const eng::Rect drawn = paintedBounds(painter, world);
+        EXPECT_GE(drawn.size().y / normal, c.low) << c.what;
+        EXPECT_LE(drawn.size().y / normal, c.high) << c.what;
+    }
+}
+
+TEST_F(Painted, AMirroredWidgetSwapsSidesButNotItsWords) {
+    // A bar along the bottom from the left, a slot on it, and a corner that stays.
+    auto& bar = widget("Bar", {0, 0}, {0, 0});
+    auto& b = *bar.get<eng::UiRect>();
+    b.anchorMin = {0, 0};
+    b.anchorMax = {1, 1};
+    b.mirrorsWithLayout = true;
+    auto& slot = widget("Slot", {10, 10}, {300, 100}, &bar);
+    auto& r = *slot.get<eng::UiRect>();
+    r.anchorMin = r.anchorMax = r.pivot = {0, 0};
+    slot.add<eng::Text>().text = "Key";
+    slot.get<eng::Text>()->fontSize = 60;
+    auto& corner = widget("Corner", {0, 0}, {50, 50});
+    auto& c = *corner.get<eng::UiRect>();
+    c.anchorMin = c.anchorMax = c.pivot = {0, 0};
+    corner.add<eng::Image>();
+    world.ui().setMirrored(true);
+    world.step(eng::Time::kFixedStep);
+
+    const eng::Rect mirrored = r.screenRect();
+    EXPECT_NEAR(mirrored.max.x, 1920 - 10, 0.5f) << "from the right edge";
+    EXPECT_NEAR(mirrored.min.y, 10, 0.5f) << "at the same height";
+    EXPECT_NEAR(c.screenRect().min.x, 0, 0.5f) << "a widget that does not follow stays";
+    EXPECT_EQ(world.ui().elementAt(mirrored.center()), &slot) << "taps find it where it is drawn";
+    // Its words read left to right from the rectangle's left side.
+    std::vector<UiVertex> v;
+    painter.paint(world, v);
+    std::vector<float> glyphLefts;
+    for (std::size_t i = 0; i + 5 < v.size(); i += 6)
+        if (mirrored.contains({v[i].x, v[i].y + 1})) glyphLefts.push_back(v[i].x);
+    ASSERT_EQ(glyphLefts.size(), 3u);
+    EXPECT_LT(glyphLefts[0], glyphLefts[1]);
+    EXPECT_LT(glyphLefts[1], glyphLefts[2]);
+    EXPECT_LT(glyphLefts[0], mirrored.min.x + 60) << "upper-left aligned in its rectangle";
 }
 
 TEST_F(Painted, AMissingPictureIsAPlaceholderAndOneErrorNamingTheImage) {

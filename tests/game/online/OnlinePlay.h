@@ -12,9 +12,11 @@
 #include "TestFolders.h"
 #include "game/GameClasses.h"
 #include "engine/ClassRegistry.h"
-#include "engine/ClassValues.h"
 #include "engine/Log.h"
+#include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "game/flow/ChangeChapter.h"
+#include "game/online/Achievments.h"
 #include "game/online/DatabaseManager.h"
 #include "game/online/LocalCloudServices.h"
 #include "game/online/PlayGameServices.h"
@@ -23,9 +25,6 @@
 namespace onlineplay {
 
 inline const std::filesystem::path kFixtures = std::filesystem::path(EQ_SOURCE_DIR) / "tests/game/online/fixtures";
-
-// The chapter end's value, until the flow registers its own.
-inline int reviewStartStandIn = 0;
 
 // One run of the game: what a new process starts with.
 struct GameRun {
@@ -40,10 +39,7 @@ struct OnlineMenu : testing::Test {
     void SetUp() override {
         eng::log::clearCaptured();
         eng::log::setSink(nullptr);
-        // The flow's own value serves once it is registered; until then a stand-in.
         game::registerGameClasses(eng::ClassRegistry::instance());
-        if (!eng::ClassValues::instance().read(game::ReviewUI::kReviewStartValue))
-            eng::ClassValues::instance().add(game::ReviewUI::kReviewStartValue, &reviewStartStandIn);
         data = testsupport::freshDataFolder("online");
     }
 
@@ -53,6 +49,7 @@ struct OnlineMenu : testing::Test {
         game::PlayGameServices::chapterSelected = 0;
         game::DatabaseManager::CloudUserId.set("");
         game::ReviewUI::reviewAskDone = 0;
+        game::Achievments::registeredIdentifiers.reset();
         game::online::LocalStoreReview::failRequests = false;
         run = std::make_unique<GameRun>(data);
         return *run;
@@ -75,11 +72,15 @@ struct OnlineMenu : testing::Test {
         return *c;
     }
     // What the last chapter end reported, as the review question reads it.
-    static void setReviewStart(int chapter) {
-        eng::ClassValues::instance().write(game::ReviewUI::kReviewStartValue, std::to_string(chapter));
-    }
-    static std::string reviewStart() {
-        return eng::ClassValues::instance().read(game::ReviewUI::kReviewStartValue).value_or("unregistered");
+    static void setReviewStart(int chapter) { game::ChangeChapter::reviewStart = chapter; }
+    // Taps the chapter's car named `car` and plays on until the menu has
+    // started again: the car's wait, the curtain's, and the load.
+    void endChapterBy(const std::string& car) {
+        play("scene Chapter");
+        play("tap \"" + car + "\"");
+        for (int frame = 0; frame < 10 * 60 && world().scenes().activeSceneName() != "Menu"; ++frame) play("frames 1");
+        play("expect scene Menu");
+        play("frames 1");
     }
     static bool logged(const std::string& text) {
         return eng::log::contains(text, eng::LogLevel::Info) || eng::log::contains(text, eng::LogLevel::Warning) ||

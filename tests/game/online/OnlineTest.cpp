@@ -2,11 +2,13 @@
 // question, links, and the engine-services and crash-reporting starts, on the
 // fixture menu with the local online services.
 #include <csignal>
+#include <cstdlib>
 #include <sys/wait.h>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
+#include "HttpTestServer.h"
 #include "OnlinePlay.h"
 #include "engine/App.h"
 #include "engine/Audio.h"
@@ -15,6 +17,7 @@
 #include "game/online/Achievments.h"
 #include "game/online/CrashReporter.h"
 #include "game/online/HttpCloudDatabase.h"
+#include "game/online/IARManager.h"
 #include "game/online/User.h"
 #include "game/save/SerializationManager.h"
 
@@ -95,68 +98,81 @@ TEST_F(OnlineMenu, ChoosingAChapterKeepsTheSignInOffForTheRun) {
     EXPECT_TRUE(online().gameServices().signInRequests().empty());
     EXPECT_FALSE(logged(game::DatabaseManager::kNoAddressText)) << "no record step either";
 
-    // Signed in on the first start, then back from a chapter: no second attempt.
+    // Signed in on the first start, then back from a chapter: no second
+    // attempt, and no record read although the id and the address are there.
+    testsupport::HttpTestServer server;
     start();
     play("wait 8");
+    online().drain();
+    ASSERT_FALSE(game::DatabaseManager::CloudUserId.get().empty());
     game::onlineCalls().chapterSelected();
     play("scene Chapter");
     play("scene Menu");
+    component<game::DatabaseManager>("Online").databaseAddress = server.address();
     play("wait 20");
+    online().drain();
     EXPECT_EQ(online().gameServices().signInRequests().size(), 1u);
+    EXPECT_TRUE(server.requests().empty());
 }
 
+// Each chapter ends in its own scene, far from the menu's Achievments: the
+// identifiers the menu registered (its scene sets Lab's) still decide.
 TEST_F(OnlineMenu, FinishingAChapterUnlocksItsIdentifierAndThePanelShowsIt) {
     const std::string today = game::online::LocalGameServices::today();
-    start();
-    game::onlineCalls().unlockAchievement("Lab");
-    game::onlineCalls().unlockAchievement("House");
-    game::onlineCalls().unlockAchievement("Attic");
-    const std::vector<std::string> expected{"LABFROMTHESCENE002", "EQACH0000000000001", "Attic"};
-    EXPECT_EQ(online().gameServices().unlockRequests(), expected) << "the scene's Lab, the default House, other text as it is";
+    struct Case {
+        const char* car;
+        const char* unlocks;
+    };
+    for (const Case c : {Case{"Lab Car", "LABFROMTHESCENE002"}, Case{"House Car", "EQACH0000000000001"},
+                         Case{"Attic Car", "Attic"}}) {
+        SCOPED_TRACE(c.car);
+        start();
+        endChapterBy(c.car);
+        EXPECT_EQ(online().gameServices().unlockRequests(), std::vector<std::string>{c.unlocks})
+            << "the menu's Lab, the default House, other text as it is";
+    }
+    EXPECT_FALSE(eng::log::contains("No Achievments instance in this scene; the call is skipped", eng::LogLevel::Error));
 
-    eng::SceneObject* panel = world().findByName("Achievements Panel");
-    panel->setActive(true);
-    play("frames 1");
+    // Kept with the installation: the panel of the run after shows them.
+    start();
+    play("press \"Achievements Button\"");
+    play("wait 0.3");
+    EXPECT_FLOAT_EQ(world().findByName("Achievements Panel")->transform().localScale().x, 15.49411f);
+    play("expect active \"Achievements Dim\"");
     const std::pair<const char*, std::string> rows[] = {
         {"House Row", "House: unlocked " + today},  {"Lab Row", "Lab: unlocked " + today},
         {"School Row", "School: locked"},           {"Office Row", "Office: locked"},
         {"Warehouse Row", "Warehouse: locked"},     {"Hospital Row", "Hospital: locked"},
     };
     for (const auto& [row, text] : rows) EXPECT_EQ(component<eng::Text>(row).text, text) << row;
-
-    // A chapter that holds no Achievments of its own unlocks the configured identifier.
-    play("scene Chapter");
-    game::onlineCalls().unlockAchievement("Hospital");
-    EXPECT_EQ(online().gameServices().unlockRequests().back(), "EQACH0000000000006");
-    EXPECT_FALSE(eng::log::contains("No Achievments instance in this scene; the call is skipped", eng::LogLevel::Error));
-
-    // Kept with the installation: the next run's panel shows the same.
-    start();
-    world().findByName("Achievements Panel")->setActive(true);
-    play("frames 1");
-    EXPECT_EQ(component<eng::Text>("Lab Row").text, "Lab: unlocked " + today);
-    EXPECT_EQ(component<eng::Text>("Hospital Row").text, "Hospital: unlocked " + today);
 }
 
-TEST_F(OnlineMenu, ASecondAchievmentsWarnsAndTheFirstServes) {
+TEST_F(OnlineMenu, ASecondInstanceWarnsAndTheFirstServes) {
     start();
     eng::SceneObject* extra = world().findByName("Sounds");
     extra->add<game::Achievments>().Lab = "SECONDINSTANCE0002";
+    extra->add<game::ReviewUI>();
+    extra->add<game::IARManager>();
     play("frames 1");
-    EXPECT_TRUE(eng::log::contains("More than one instance of achievmentsInstance found!", eng::LogLevel::Warning));
+    for (const char* warning : {"More than one instance of achievmentsInstance found!",
+                                "More than one instance of reviewUIInstance found!",
+                                "More than one instance of iarMangerInstance found!"})
+        EXPECT_TRUE(eng::log::contains(warning, eng::LogLevel::Warning)) << warning;
     game::onlineCalls().unlockAchievement("Lab");
     EXPECT_EQ(online().gameServices().unlockRequests().back(), "LABFROMTHESCENE002");
+    EXPECT_EQ(&game::ReviewUI::reviewUIInstance.get()->object(), world().findByName("Review"));
+    EXPECT_EQ(&game::IARManager::iarMangerInstance.get()->object(), world().findByName("Review"));
 }
 
 eng::Vec3 reviewScale(OnlineMenu& t) { return t.world().findByName("Review Panel")->transform().localScale(); }
 
 TEST_F(OnlineMenu, TheReviewQuestionShowsThreeSecondsAfterTheFirstChapterOnceAnInstallation) {
-    setReviewStart(2);
     start();
-    play("wait 2.9");
+    endChapterBy("House Car");
+    play("wait 2.8");
     EXPECT_EQ(reviewScale(*this).x, 0) << "not yet";
     EXPECT_EQ(game::ReviewUI::reviewAskDone, 1) << "asked before it shows";
-    EXPECT_EQ(reviewStart(), "0") << "consumed";
+    EXPECT_EQ(game::ChangeChapter::reviewStart, 0) << "consumed";
     play("wait 0.5");
     EXPECT_FLOAT_EQ(reviewScale(*this).x, 15.49411f);
     play("expect active \"Review Background\"");
@@ -169,10 +185,10 @@ TEST_F(OnlineMenu, TheReviewQuestionShowsThreeSecondsAfterTheFirstChapterOnceAnI
     ASSERT_FALSE(eng::app::openedLinks().empty());
     EXPECT_EQ(eng::app::openedLinks().back(), "https://store.example/emberquay");
 
-    // Another install-time run: the saved flag keeps it from asking again,
-    // even when a chapter end reports the first chapter again.
-    setReviewStart(2);
+    // A later run: the saved flag keeps it from asking again, even when the
+    // first chapter ends once more.
     start();
+    endChapterBy("House Car");
     play("wait 4");
     EXPECT_EQ(game::ReviewUI::reviewAskDone, 1) << "restored from the menu's script data";
     EXPECT_EQ(reviewScale(*this).x, 0);
@@ -276,33 +292,61 @@ TEST_F(OnlineMenu, DependencyStatusDecidesWhetherCrashReportingStarts) {
     online().drain();
     EXPECT_FALSE(online().cloudPlatform().appStarted());
     EXPECT_TRUE(eng::log::contains("Could not resolve all cloud platform dependencies: 2", eng::LogLevel::Error));
+    play("wait 16");
+    online().drain();
+    EXPECT_TRUE(online().cloudPlatform().analyticsEnabled()) << "the record step's check switches analytics on whatever it answers";
 }
 
-// The crash happens in a child process; the next start reports it.
-TEST_F(OnlineMenu, ACrashLeavesAReportForTheNextStart) {
-    const auto folder = data;
-    EXPECT_EXIT(
-        {
-            game::online::CrashReporter::start(folder);
-            std::raise(SIGSEGV);
-        },
-        // The handler hands the signal on: to the default action, or to a sanitizer's report.
-        [](int status) { return (WIFSIGNALED(status) && WTERMSIG(status) == SIGSEGV) || (WIFEXITED(status) && WEXITSTATUS(status) != 0); },
-        "");
-    ASSERT_TRUE(std::filesystem::exists(data / game::online::CrashReporter::kMarkerName));
+// Far deeper than any stack; the frame's buffer is used after the call, so no
+// compiler turns the recursion into a loop.
+volatile int deepest = 1 << 30;
+int overflowStack(int depth) {
+    if (depth == deepest) return 0;
+    volatile char frame[1024];
+    frame[0] = static_cast<char>(depth);
+    return overflowStack(depth + 1) + frame[0];
+}
 
-    start();
-    online().drain();
-    const auto report = game::online::CrashReporter::lastReport();
-    ASSERT_TRUE(report);
-    EXPECT_EQ(report->parent_path(), data / "crash-reports");
-    std::ifstream in(*report);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find("Unhandled crash in an earlier run\nSignal: 11 (Segmentation fault)\nTime: "), std::string::npos)
-        << text;
-    EXPECT_FALSE(std::filesystem::exists(data / game::online::CrashReporter::kMarkerName)) << "reported once";
-    EXPECT_TRUE(eng::log::contains("The game crashed in an earlier run; report written to " + report->string(),
-                                   eng::LogLevel::Warning));
+// The crash happens in a child process, on the thread that made the online
+// services; the next start reports it.
+TEST_F(OnlineMenu, ACrashLeavesAReportForTheNextStart) {
+    struct Case {
+        const char* crash;
+        void (*cause)();
+    };
+    const Case cases[] = {
+        {"a fatal signal", [] { std::raise(SIGSEGV); }},
+        {"a stack overflow", [] { std::exit(overflowStack(0)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.crash);
+        run.reset();  // the child forks from this thread alone
+        data = testsupport::freshDataFolder("crash");
+        const auto folder = data;
+        EXPECT_EXIT(
+            {
+                game::online::CrashReporter::prepareThisThread();
+                game::online::CrashReporter::start(folder);
+                c.cause();
+            },
+            // The handler hands the signal on: to the default action, or to a sanitizer's report.
+            [](int status) { return (WIFSIGNALED(status) && WTERMSIG(status) == SIGSEGV) || (WIFEXITED(status) && WEXITSTATUS(status) != 0); },
+            "");
+        ASSERT_TRUE(std::filesystem::exists(data / game::online::CrashReporter::kMarkerName));
+
+        start();
+        online().drain();
+        const auto report = game::online::CrashReporter::lastReport();
+        ASSERT_TRUE(report);
+        EXPECT_EQ(report->parent_path(), data / "crash-reports");
+        std::ifstream in(*report);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("Unhandled crash in an earlier run\nSignal: 11 (Segmentation fault)\nTime: "), std::string::npos)
+            << text;
+        EXPECT_FALSE(std::filesystem::exists(data / game::online::CrashReporter::kMarkerName)) << "reported once";
+        EXPECT_TRUE(eng::log::contains("The game crashed in an earlier run; report written to " + report->string(),
+                                       eng::LogLevel::Warning));
+    }
 }
 
 TEST(OnlineUser, TheRecordIsCompactJsonWithEveryTextEscaped) {

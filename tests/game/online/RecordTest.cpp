@@ -141,8 +141,9 @@ TEST_F(OnlineRecord, ASlowOrUnreachableServerNeverHoldsAFrame) {
         if (holding) {
             EXPECT_EQ(slow.requests().size(), heldBefore + 1) << "the read is under way";
         }
-        EXPECT_LT(longest, 500ms) << "a frame waited "
-                                  << std::chrono::duration_cast<std::chrono::milliseconds>(longest).count() << " ms";
+        const auto longestUs = std::chrono::duration_cast<std::chrono::microseconds>(longest).count();
+        RecordProperty(holding ? "longestFrameUsSlowServer" : "longestFrameUsUnreachable", std::to_string(longestUs));
+        EXPECT_LT(longest, 500ms) << "a frame waited " << longestUs / 1000 << " ms";
     }
 }
 

@@ -59,6 +59,7 @@ private:
     const PictureBook& pictures_;
     std::set<std::string> reported_;  // "object path|picture" already logged as missing
     std::vector<PropQuad> props_;
+    float textScale_ = 1;  // the world's, for the paint in progress
 };
 
 }  // namespace eng::render

@@ -24,6 +24,7 @@ struct TextBlock {
     std::vector<GlyphQuad> glyphs;
     float width = 0;   // of the widest line
     float height = 0;  // from the top of the first line to the bottom of the last
+    int lines = 0;
 };
 
 class Font {
@@ -41,6 +42,15 @@ public:
     // align places each line across wrapWidth (or the widest line): 0 left,
     // 0.5 centre, 1 right. Characters the font lacks show as '?'.
     TextBlock layout(std::string_view utf8, float size, float wrapWidth, float align) const;
+    // The largest letter size up to `size` at which the text, wrapped at the
+    // box's width into at most maxLines lines (0: any number), fits the box,
+    // to a few percent; at least one unit.
+    float fitSize(std::string_view utf8, float size, Vec2 box, int maxLines = 0) const;
+    // The size of text authored at `authored` and asked `scale` times larger:
+    // as near that as fits the box, but never below the authored size for it
+    // (words that spill as authored keep spilling as they did). Words on one
+    // line stay on one: a label broken in two reads worse than a smaller one.
+    float scaledSize(std::string_view utf8, float authored, float scale, Vec2 box) const;
     // The distance from one line's top to the next, for a letter size.
     float lineAdvance(float size) const { return size * lineFactor_; }
 

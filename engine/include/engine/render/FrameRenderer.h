@@ -225,6 +225,7 @@ private:
     const LightSet* lights_ = nullptr;    // the lights of the pass being drawn
     std::map<const GlProgram*, std::uint32_t> lightsHeld_;  // the lights each program holds in this pass
     int level_ = 5;                       // the quality level of the frame being drawn
+    float textScale_ = 1;                 // the player's text size, for labels that follow it
     GLuint atlas_ = 0;
     std::map<std::string, Mesh> meshes_;
     std::map<std::string, std::unique_ptr<OffscreenTarget>> textures_;  // render textures by name, pictures by "picture:" key
