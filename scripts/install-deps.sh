@@ -12,12 +12,16 @@ packages=(
   libopenal-dev
   libcurl4-openssl-dev
   xvfb xauth
-  emscripten node-acorn nodejs chromium fonttools
+  emscripten node-acorn nodejs npm chromium fonttools
 )
 
+# A package counts as there when it is installed or an installed package
+# provides it (another source's nodejs that carries its own npm, say).
+present=" $(dpkg-query -W -f='${db:Status-Abbrev}|${Package} ${Provides}\n' 2>/dev/null |
+  sed -n 's/^ii *|//p' | sed 's/ *([^)]*)//g; s/,/ /g' | tr '\n' ' ') "
 missing=()
 for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+  [[ "$present" == *" $package "* ]] || missing+=("$package")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
