@@ -53,6 +53,7 @@ struct FixturePlay {
         if (!c) ADD_FAILURE() << path << " has no such component";
         return *c;
     }
+    bool active(const std::string& path) { return find(path).activeSelf(); }
     bool colliderOn(const std::string& path) {
         const eng::Collider* c = find(path).get<eng::Collider>();
         return c && c->enabled;
@@ -76,6 +77,12 @@ struct FixturePlay {
     int plays(const std::string& sound) { return audioEvents(eng::AudioEvent::Kind::Play, sound); }
     int stops(const std::string& sound) { return audioEvents(eng::AudioEvent::Kind::Stop, sound); }
     bool logged(const std::string& text, eng::LogLevel level) { return eng::log::contains(text, level); }
+    // Whether a line at that level holds the text (load messages start with the file).
+    static bool loggedPart(const std::string& text, eng::LogLevel level) {
+        for (const eng::LogLine& line : eng::log::captured())
+            if (line.level == level && line.text.find(text) != std::string::npos) return true;
+        return false;
+    }
     // Every warning and error line, one a line.
     static std::string complaints() {
         std::string out;

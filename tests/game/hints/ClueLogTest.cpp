@@ -226,13 +226,13 @@ TEST(ChapterClues, TheHousesWalkthroughNotesEveryClueInTheOrderSeen) {
         "\u266a A,  \u266a B,  \u266a D,  \u266a e,  \u266a E,  \u266a G",  // the radio's tune; the plucks after it add nothing
         "The guitar's strings, thick to thin: E A D G B e",
     };
-    EXPECT_EQ(notedAlong("House", "house.run", housetest::resetClassValues).noted, expected);
+    EXPECT_EQ(notedAlong("House", "house.run", testsupport::resetAllClassValues).noted, expected);
 }
 
 TEST(ChapterClues, EveryChaptersSidePanelOpensItsLogAndClosesIt) {
     for (const char* scene : {"House", "Lab", "School", "Office", "Warehouse", "Hospital"}) {
         testsupport::FixturePlay p(std::filesystem::path(EQ_SOURCE_DIR) / "content", scene,
-                                   testsupport::freshDataFolder("clues"), housetest::resetClassValues);
+                                   testsupport::freshDataFolder("clues"), testsupport::resetAllClassValues);
         p.wait(4);
         p.press("Start Button");
         p.wait(8.5f);  // the description page goes behind the curtain

@@ -24,7 +24,7 @@ PuzzleHint hint(std::string name, std::string solved, std::vector<std::string> n
 }
 
 struct Play : testsupport::FixturePlay {
-    Play(const std::filesystem::path& content, const char* scene, void (*resetValues)() = housetest::resetClassValues)
+    Play(const std::filesystem::path& content, const char* scene, void (*resetValues)() = testsupport::resetAllClassValues)
         : FixturePlay(content, scene, testsupport::freshDataFolder("hints"), resetValues) {}
 
     std::string words() { return find("/Hint Canvas/Hint Panel/Hint Words").get<eng::Text>()->text; }
@@ -184,7 +184,7 @@ void expectHintsFollow(const char* scene, const char* script, void (*resetValues
 }
 
 TEST(ChapterHints, TheHintOnOfferFollowsTheHousesWalkthroughPuzzleByPuzzle) {
-    expectHintsFollow("House", "house.run", housetest::resetClassValues);
+    expectHintsFollow("House", "house.run", testsupport::resetAllClassValues);
 }
 
 TEST(ChapterHints, TheHintOnOfferFollowsTheLabsWalkthroughPuzzleByPuzzle) {

@@ -1,6 +1,6 @@
 #pragma once
 // The Hospital fixtures (tests/game/chapters/hospital/fixtures) played through
-// the headless runner, with the chapter's class-wide values put back first.
+// the headless runner, with every class-wide value put back first.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,24 +23,6 @@ namespace hospitaltest {
 inline const std::filesystem::path kFixtures =
     std::filesystem::path(EQ_SOURCE_DIR) / "tests/game/chapters/hospital/fixtures";
 
-// Class-wide values outlive each test's world.
-inline void resetClassValues() {
-    using game::PlayerController;
-    PlayerController::playerClickOn = true;
-    PlayerController::inFocus = PlayerController::inDialogue = 0;
-    PlayerController::clickedInventory = false;
-    game::ArrowLock::arrowCheck = {};
-    game::ArrowLock::arrowClickCount = 0;
-    game::Cubelets::cubeletsCheck = {};
-    game::Cubelets::cubeClickCount = 0;
-    game::PipeCheck::pipeArray = {};
-    game::PipeCheck::done = 0;
-    game::UIDialogue::spriteNumber = 3;
-    game::UICharacter::characterImageNumber = 3;
-    eng::log::clearCaptured();
-    eng::log::setSink(nullptr);
-}
-
 // Whether the object's local rotation is the one of these Euler angles (either sign of the quaternion).
 inline bool turnedTo(const eng::SceneObject& o, eng::Vec3 angles) {
     const eng::Quat want = eng::Quat::euler(angles);
@@ -50,7 +32,7 @@ inline bool turnedTo(const eng::SceneObject& o, eng::Vec3 angles) {
 
 struct Play : testsupport::FixturePlay {
     explicit Play(const char* scene, std::filesystem::path data = testsupport::freshDataFolder("hospital"),
-                  void (*reset)() = resetClassValues)
+                  void (*reset)() = testsupport::resetAllClassValues)
         : FixturePlay(kFixtures, scene, std::move(data), reset) {}
 };
 

@@ -259,7 +259,7 @@ TEST(Cube, EachButtonTurnsTheWholeCubeAboutItsOwnAxis) {
 }
 
 void dirtyValues() {
-    hospitaltest::resetClassValues();
+    testsupport::resetAllClassValues();
     game::ArrowLock::arrowClickCount = 7;
     game::Cubelets::cubeClickCount = 3;
     game::PipeCheck::done = 1;

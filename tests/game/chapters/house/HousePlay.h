@@ -1,6 +1,6 @@
 #pragma once
 // The House fixtures (tests/game/chapters/house/fixtures) played through the
-// headless runner, with the chapter's class-wide values put back first.
+// headless runner, with every class-wide value put back first.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,28 +26,9 @@ namespace housetest {
 inline const std::filesystem::path kFixtures =
     std::filesystem::path(EQ_SOURCE_DIR) / "tests/game/chapters/house/fixtures";
 
-// Class-wide values outlive each test's world.
-inline void resetClassValues() {
-    using game::PlayerController;
-    PlayerController::playerClickOn = true;
-    PlayerController::inFocus = PlayerController::inDialogue = 0;
-    PlayerController::clickedInventory = false;
-    game::GuitarCheck::GuitarArray = {};
-    game::GuitarCheck::count = game::GuitarCheck::done = 0;
-    game::ChairPattern::chairPos = {0, 1, 1, 1, 1, 1, 1};
-    game::ChairPattern::done = 0;
-    game::KnobCheck::knobValue = {0, 1, 1, 1, 1};
-    game::KnobCheck::done = 0;
-    game::TVPin::tvPin = {};
-    game::UIDialogue::spriteNumber = 3;
-    game::UICharacter::characterImageNumber = 3;
-    eng::log::clearCaptured();
-    eng::log::setSink(nullptr);
-}
-
 struct Play : testsupport::FixturePlay {
     explicit Play(const char* scene, std::filesystem::path data = testsupport::freshDataFolder("house"))
-        : FixturePlay(kFixtures, scene, std::move(data), resetClassValues) {}
+        : FixturePlay(kFixtures, scene, std::move(data), testsupport::resetAllClassValues) {}
 };
 
 }  // namespace housetest

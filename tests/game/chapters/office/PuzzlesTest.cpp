@@ -187,7 +187,7 @@ TEST_F(Stalls, ThePatternLightsTheThreeSegmentDisplays) {
 
 TEST(OfficeReset, TheChapterStartPutsEveryOfficeValueBack) {
     Play play("Puzzles", [] {
-        officetest::resetClassValues();
+        testsupport::resetAllClassValues();
         ClockTime::time.fill(9);
         PictureRotateCheck::roundPosition.fill(12);
         PictureRotationArrow::pictureValue = 7;
@@ -221,18 +221,18 @@ TEST(OfficeIndices, WrongSceneIndicesAreNamedAtLoadAndNeverReadOutOfRange) {
              "/Stall: WashroomDoor.arrayNumber: 8 is no door slot (0 to 7)",
              "/Washroom: WashroomCheck.doors: 7 entries",
          })
-        EXPECT_TRUE(play.said(message, eng::LogLevel::Error)) << message;
-    EXPECT_TRUE(play.said("More than one instance of clockTimeInstance found!", eng::LogLevel::Warning));
+        EXPECT_TRUE(play.loggedPart(message, eng::LogLevel::Error)) << message;
+    EXPECT_TRUE(play.loggedPart("More than one instance of clockTimeInstance found!", eng::LogLevel::Warning));
 
     // Taps on them write nothing out of range and say why.
     const auto before = ClockTime::time;
     play.tap("/Clock");
     EXPECT_EQ(ClockTime::time, before);
-    EXPECT_TRUE(play.said("ClockClick on '/Clock' has hourArrayPos 11, not 1 to 10", eng::LogLevel::Error));
+    EXPECT_TRUE(play.loggedPart("ClockClick on '/Clock' has hourArrayPos 11, not 1 to 10", eng::LogLevel::Error));
     play.tap("/Ring");
-    EXPECT_TRUE(play.said("PictureRotate on '/Ring' has roundGameobjectNumber 0, not 1 to 10", eng::LogLevel::Error));
+    EXPECT_TRUE(play.loggedPart("PictureRotate on '/Ring' has roundGameobjectNumber 0, not 1 to 10", eng::LogLevel::Error));
     play.tap("/Stall");
-    EXPECT_TRUE(play.said("WashroomDoor on '/Stall' has arrayNumber 8, not 0 to 7", eng::LogLevel::Error));
+    EXPECT_TRUE(play.loggedPart("WashroomDoor on '/Stall' has arrayNumber 8, not 0 to 7", eng::LogLevel::Error));
     play.tap("/Arrow", 5);
     EXPECT_EQ(PictureRotationArrow::pictureValue, 4) << "the arrow moves only within its slots";
     // A state outside the cycle only sounds.

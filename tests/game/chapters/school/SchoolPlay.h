@@ -49,19 +49,6 @@ inline void resetClassValues() {
 struct Play : testsupport::FixturePlay {
     explicit Play(const char* scene = "Puzzles", std::filesystem::path data = testsupport::freshDataFolder("school"))
         : FixturePlay(kFixtures, scene, std::move(data), resetClassValues) {}
-
-    bool active(const std::string& path) { return find(path).activeSelf(); }
-    bool colliderOn(const std::string& path) {
-        auto* collider = find(path).get<eng::Collider>();
-        return collider && collider->enabled;
-    }
-    void wait(float seconds) { run("wait " + std::to_string(seconds)); }
-    // Whether a line at that level holds the text.
-    static bool loggedPart(const std::string& text, eng::LogLevel level) {
-        for (const eng::LogLine& line : eng::log::captured())
-            if (line.level == level && line.text.find(text) != std::string::npos) return true;
-        return false;
-    }
 };
 
 }  // namespace schooltest
