@@ -45,7 +45,7 @@ uniform vec3 uGround;
 uniform vec4 uLightPlace[LIGHTS];  // w 0: a direction towards the light; 1: a point's position; 2: a spot's
 uniform vec3 uLightColor[LIGHTS];
 uniform vec4 uLightCone[LIGHTS];   // spots: the axis they shine along, w the cosine of half the cone
-uniform vec2 uLightReach[LIGHTS];  // x the range; y the cosine inside which a spot is at full strength
+uniform vec2 uLightReach[LIGHTS];  // x one over the range; y the cosine inside which a spot is at full strength
 #endif
 // Light reaching p on a surface facing n; with HIGHLIGHTS, shine gets the
 // highlights seen from v.
@@ -57,11 +57,13 @@ vec3 lightAt(vec3 p, vec3 n, vec3 v, out vec3 shine) {
         vec3 towards = uLightPlace[i].xyz;
         float reach = 1.0;
         if (i >= SUNS) {
+            // One inverse square root gives both the direction and the
+            // distance: software GL pays for every division per pixel.
             vec3 d = uLightPlace[i].xyz - p;
-            float distance = length(d);
-            towards = d / max(distance, 0.0001);
+            float near = inversesqrt(max(dot(d, d), 1e-8));
+            towards = d * near;
             // Bright near, a long gentle tail, exactly nothing at the range.
-            float x = min(distance / uLightReach[i].x, 1.0);
+            float x = min(dot(d, d) * near * uLightReach[i].x, 1.0);
             float f = 1.0 - x * x;
             reach = f * f / (1.0 + 4.0 * x * x);
             if (i >= SUNS + POINTS)
@@ -129,6 +131,14 @@ varying vec3 vFace;
 varying vec3 vLight;
 #endif
 float hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
+// A sine to within a thousandth from a few multiplies, for the grain's
+// waves: software GL's own sin costs several times as much. (The hash keeps
+// sin: its last digits are the randomness.)
+float wave(float t) {
+    float x = fract(t * 0.15915494 + 0.5) * 2.0 - 1.0;  // the angle over pi, from -1 to 1
+    float s = 4.0 * x * (1.0 - abs(x));
+    return s + 0.225 * (s * abs(s) - s);
+}
 vec3 patterned(vec3 base) {
 #if PATTERN == 0 || PATTERN == 6
     return base;
@@ -140,7 +150,7 @@ vec3 patterned(vec3 base) {
     float plank = floor(p.y);
     float along = p.x + hash(vec2(plank, 3.0)) * 7.0;
     float across = fract(p.y);
-    float grain = 0.5 + 0.5 * sin(across * 18.0 + sin(along * 1.3) * 2.5 + along * 0.4);
+    float grain = 0.5 + 0.5 * wave(across * 18.0 + wave(along * 1.3) * 2.5 + along * 0.4);
     vec3 c = mix(base, uPatternColor, grain * grain * 0.6) * (0.88 + 0.24 * hash(vec2(plank, 7.0)));
     return c * mix(0.45, 1.0, smoothstep(0.0, 0.04, min(across, 1.0 - across)));
 #elif PATTERN == 2
@@ -409,6 +419,8 @@ bool FrameRenderer::start(const std::filesystem::path& content) {
     // turn it off for the lower quality levels.
     const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     multisampleSwitch_ = extensions && std::strstr(extensions, "GL_EXT_multisample_compatibility");
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    cpuRaster_ = name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "SwiftShader"));
     ready_ = true;
     return true;
 }
@@ -461,8 +473,8 @@ const GlProgram& FrameRenderer::programFor(SurfacePattern pattern, bool pictured
                            Variant::Plain, 0);
 }
 
-int FrameRenderer::cellsFor(const Renderer& r, Vec3 extent, bool perVertex) {
-    if (!perVertex || (r.shape != PrimitiveShape::Box && r.shape != PrimitiveShape::Plane && r.shape != PrimitiveShape::Quad))
+int FrameRenderer::cellsFor(const Renderer& r, Vec3 extent, bool lampLit) {
+    if (!lampLit || (r.shape != PrimitiveShape::Box && r.shape != PrimitiveShape::Plane && r.shape != PrimitiveShape::Quad))
         return 1;
     const float a = std::abs(extent.x), b = std::abs(extent.y), c = std::abs(extent.z);
     // The second largest extent: a side at least that big on both of its axes.
@@ -522,17 +534,23 @@ std::vector<FrameRenderer::Drawable> FrameRenderer::collect(World& world, const 
         const Vec3 extent = extentOf(*r, scale);
         const bool atSize = PrimitiveMesh::builtAtSize(r->shape);
         // Curves as fine as the shape's size on screen shows, a step coarser at the lowest level.
-        const float pixels = extent.length() * 0.5f * pixelsPerUnit;
-        const int detail = std::max(0, (pixels < kCoarsePixels ? 0 : pixels < kFinePixels ? 1 : 2) - (perVertex ? 1 : 0));
-        const Mesh& mesh = meshFor(*r, cellsFor(*r, extent, perVertex), detail);
+        const auto detailAt = [](float pixels, float coarse, float fine) { return pixels < coarse ? 0 : pixels < fine ? 1 : 2; };
+        int detail = detailAt(extent.length() * 0.5f * pixelsPerUnit, kCoarsePixels, kFinePixels);
+        if (r->shape == PrimitiveShape::RoundedBox) {
+            const float radius = r->rounding * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+            detail = std::min(detail, detailAt(radius * pixelsPerUnit, kCoarseRounding, kFineRounding));
+        }
+        detail = std::max(0, detail - (perVertex ? 1 : 0));
+        const std::uint32_t lit = lights ? lightsFor(*lights, t.position(), extent.length() * 0.5f) : 0;
+        const int count = lights ? layoutOf(*lights, lit) : 0;
+        // Points and spots make the layout's last two digits.
+        const Mesh& mesh = meshFor(*r, cellsFor(*r, extent, perVertex && count % 100 > 0), detail);
         const Matrix4 placement = Matrix4::placement(t.position(), t.rotation(), scale);
         const Matrix4 model = atSize ? placement : Matrix4::placement(t.position(), t.rotation(), scaled(scale, r->size));
         const float depth = view.depthOf(t.position());
         const GLuint texture = textureOf(world, *r, extent);
         // Far enough for the whole shape: its centre's depth plus its half diagonal.
         farDepth = std::max(farDepth, depth + extent.length() * 0.5f + 1);
-        const std::uint32_t lit = lights ? lightsFor(*lights, t.position(), extent.length() * 0.5f) : 0;
-        const int count = lights ? layoutOf(*lights, lit) : 0;
         static const Material kPlain;
         auto materialOf = [&](std::size_t p) {
             return p < r->materials.size() ? &r->materials[p] : r->materials.empty() ? &kPlain : &r->materials[0];
@@ -803,7 +821,7 @@ FrameRenderer::LightSet FrameRenderer::lightsOf(World& world, const CameraView& 
         s.colour[i * 3] = l->color.r * l->intensity;
         s.colour[i * 3 + 1] = l->color.g * l->intensity;
         s.colour[i * 3 + 2] = l->color.b * l->intensity;
-        s.reach[i * 2] = std::max(l->range, 1e-3f);
+        s.reach[i * 2] = 1 / std::max(l->range, 1e-3f);
         s.reach[i * 2 + 1] = std::cos(half * (1 - std::clamp(l->spotSoftness, 0.01f, 1.0f)));
     }
     if (!ambient) s.sky = s.ground = Vec3{kAmbient, kAmbient, kAmbient};
@@ -851,8 +869,7 @@ std::uint32_t FrameRenderer::lightsFor(const LightSet& lights, Vec3 centre, floa
         float reach = 1;
         if (lights.place[k * 4 + 3] > 0.5f) {
             const Vec3 at{lights.place[k * 4], lights.place[k * 4 + 1], lights.place[k * 4 + 2]};
-            const float range = lights.reach[k * 2];
-            const float x = std::max(0.0f, (at - centre).length() - radius) / range;
+            const float x = std::max(0.0f, (at - centre).length() - radius) * lights.reach[k * 2];
             if (x >= 1) continue;
             reach = (1 - x * x) * (1 - x * x) / (1 + 4 * x * x);
         }
@@ -912,6 +929,16 @@ int FrameRenderer::drawElements(const Drawable& d) {
     return static_cast<int>(count / 3);
 }
 
+void FrameRenderer::countCall() {
+    ++stats_.drawCalls;
+    // On a GPU a flush in the middle of a frame only costs; on the CPU it
+    // lets the rasteriser's threads start.
+    if (cpuRaster_ && ++callsHeld_ == kHandOverCalls) {
+        glFlush();
+        callsHeld_ = 0;
+    }
+}
+
 void FrameRenderer::drawPart(const Drawable& d) {
     const GlProgram& program = *current_;
     const Material& m = *d.material;
@@ -935,7 +962,7 @@ void FrameRenderer::drawPart(const Drawable& d) {
     glUniform4f(program.uniform("uCorner"), corner, rim ? 1.0f : 0.0f, std::abs(rim ? d.extent.x : d.extent.y) * 0.5f,
                 std::abs(d.extent.z) * 0.5f);
     stats_.triangles += drawElements(d);
-    ++stats_.drawCalls;
+    countCall();
     stats_.parts += static_cast<int>(d.parts);
     if (d.part == 0) ++stats_.shapes;
 }
@@ -974,7 +1001,7 @@ void FrameRenderer::drawLabel(const Drawable& d) {
     glUniform3f(program.uniform("uEmission"), 0, 0, 0);
     glUniform4f(program.uniform("uCorner"), 0, 0, 0, 0);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(labelVertices_.size() / 8));
-    ++stats_.drawCalls;
+    countCall();
     ++stats_.labels;
 }
 
@@ -1090,6 +1117,7 @@ void FrameRenderer::drawScene(World& world, CameraView view, const Pass& pass) {
 
 void FrameRenderer::draw(World& world) {
     stats_ = {};
+    callsHeld_ = 0;
     level_ = world.rendering().qualityLevel();
     textScale_ = world.ui().textScale();
     for (GLuint a : {0u, 1u, 2u}) glEnableVertexAttribArray(a);

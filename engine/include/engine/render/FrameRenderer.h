@@ -125,7 +125,8 @@ private:
         std::vector<MeshPart> parts;
     };
     // Flat sides at least kFineSide across get kFineCells a side where light
-    // is worked out at the vertices.
+    // is worked out at the vertices and a lamp reaches them (daylight and
+    // ambient are the same all over a flat side).
     static constexpr int kFineCells = 6;
     static constexpr float kFineSide = 1.5f;
     // The most lights a shape is lit by, the strongest that reach it, by level.
@@ -133,8 +134,16 @@ private:
     // Shapes whose half diagonal is shorter on screen than these pixels get
     // the coarsest curves, and the middle ones below the second.
     static constexpr float kCoarsePixels = 24, kFinePixels = 90;
+    // Rounded edges whose radius is shorter on screen than these pixels get
+    // the coarsest and the middle arcs: each strays less than half a pixel
+    // from round, however big the box (most props' edges are a pixel or two).
+    static constexpr float kCoarseRounding = 6.5f, kFineRounding = 26;
     // A face at least this share of the view makes a shape a backdrop.
     static constexpr float kBackdropShare = 0.2f;
+    // Where the rasteriser's threads run on the CPU, they sit idle until the
+    // driver is handed the draws so far: handing them over every this many
+    // calls lets them fill pixels while the next calls are set up.
+    static constexpr int kHandOverCalls = 24;
 
     // A closed shape's triangles that face away are hidden behind the rest:
     // they are culled, by the winding of the mesh, flipped where the shape is
@@ -196,7 +205,7 @@ private:
     // The program a part is drawn with at the frame's quality level.
     const GlProgram& programFor(SurfacePattern pattern, bool pictured, bool label, int lights);
 
-    static int cellsFor(const Renderer& r, Vec3 extent, bool perVertex);
+    static int cellsFor(const Renderer& r, Vec3 extent, bool lampLit);
     const Mesh& meshFor(const Renderer& r, int cells, int detail);
     const Mesh& meshOf(const ShapeRecipe& recipe, int cells);
     // The active renderers' parts and the depth the view must reach to hold them all.
@@ -219,6 +228,8 @@ private:
     void useSurface(const GlProgram& program, const CameraView& view);
     void drawPart(const Drawable& d);
     int drawElements(const Drawable& d);  // the triangles drawn
+    // Counts a scene's draw call, handing the calls so far over to a CPU rasteriser now and then.
+    void countCall();
     // The lights that light a shape with its centre and radius (bits of the
     // pass's set), and their upload to the program in use.
     std::uint32_t lightsFor(const LightSet& lights, Vec3 centre, float radius) const;
@@ -256,6 +267,8 @@ private:
     const Mesh* boundMesh_ = nullptr;
     bool ready_ = false;
     bool multisampleSwitch_ = false;  // the context lets multisampling be turned off and on
+    bool cpuRaster_ = false;          // the driver rasterises on the CPU (software GL)
+    int callsHeld_ = 0;               // scene draw calls not yet handed over
     std::vector<UiVertex> uiVertices_, interface_;
     std::vector<float> labelVertices_, dotVertices_;
     OffscreenTarget pickTarget_;
