@@ -541,7 +541,8 @@ std::vector<FrameRenderer::Drawable> FrameRenderer::collect(World& world, const 
             detail = std::min(detail, detailAt(radius * pixelsPerUnit, kCoarseRounding, kFineRounding));
         }
         detail = std::max(0, detail - (perVertex ? 1 : 0));
-        const std::uint32_t lit = lights ? lightsFor(*lights, t.position(), extent.length() * 0.5f) : 0;
+        const Vec3 half{std::abs(extent.x) * 0.5f, std::abs(extent.y) * 0.5f, std::abs(extent.z) * 0.5f};
+        const std::uint32_t lit = lights ? lightsFor(*lights, t.position(), t.rotation(), half) : 0;
         const int count = lights ? layoutOf(*lights, lit) : 0;
         // Points and spots make the layout's last two digits.
         const Mesh& mesh = meshFor(*r, cellsFor(*r, extent, perVertex && count % 100 > 0), detail);
@@ -858,9 +859,11 @@ void FrameRenderer::useSurface(const GlProgram& program, const CameraView& view)
     glUniform3f(program.uniform("uGround"), l.ground.x, l.ground.y, l.ground.z);
 }
 
-std::uint32_t FrameRenderer::lightsFor(const LightSet& lights, Vec3 centre, float radius) const {
-    // The strongest lights that reach the shape's bounding sphere, as many as
-    // the level affords: every light costs each pixel (or vertex) it is worked out for.
+std::uint32_t FrameRenderer::lightsFor(const LightSet& lights, Vec3 centre, Quat rotation, Vec3 half) const {
+    // The strongest lights that reach the shape's box, as many as the level
+    // affords: every light costs each pixel (or vertex) it is worked out for.
+    // A box, not a sphere round it: a lamp by a wall's far end or under the
+    // ceiling lights none of a wide floor.
     const int most = level_ >= kHighlightLevel ? kPixelLightsHigh : level_ >= kPixelLightLevel ? kPixelLightsMedium : kVertexLights;
     std::array<std::pair<float, int>, kMaxLights> strength{};
     int reached = 0;
@@ -869,7 +872,10 @@ std::uint32_t FrameRenderer::lightsFor(const LightSet& lights, Vec3 centre, floa
         float reach = 1;
         if (lights.place[k * 4 + 3] > 0.5f) {
             const Vec3 at{lights.place[k * 4], lights.place[k * 4 + 1], lights.place[k * 4 + 2]};
-            const float x = std::max(0.0f, (at - centre).length() - radius) * lights.reach[k * 2];
+            const Vec3 local = rotation.inverse() * (at - centre);
+            const Vec3 outside{std::max(0.0f, std::abs(local.x) - half.x), std::max(0.0f, std::abs(local.y) - half.y),
+                               std::max(0.0f, std::abs(local.z) - half.z)};
+            const float x = outside.length() * lights.reach[k * 2];
             if (x >= 1) continue;
             reach = (1 - x * x) * (1 - x * x) / (1 + 4 * x * x);
         }

@@ -230,9 +230,9 @@ private:
     int drawElements(const Drawable& d);  // the triangles drawn
     // Counts a scene's draw call, handing the calls so far over to a CPU rasteriser now and then.
     void countCall();
-    // The lights that light a shape with its centre and radius (bits of the
-    // pass's set), and their upload to the program in use.
-    std::uint32_t lightsFor(const LightSet& lights, Vec3 centre, float radius) const;
+    // The lights that light a shape, a box of those half extents placed so
+    // (bits of the pass's set), and their upload to the program in use.
+    std::uint32_t lightsFor(const LightSet& lights, Vec3 centre, Quat rotation, Vec3 half) const;
     // How the lights of a mask are made up, as the surface programs are
     // built for them: directional lights times 100, points times 10, spots.
     static int layoutOf(const LightSet& lights, std::uint32_t mask);
