@@ -38,6 +38,44 @@ TEST_F(Looks, ALitLampBrightensTheFloorNearItAndNotFarFromIt) {
     draw();
     EXPECT_LT(pixel(near).brightness(), lit.brightness() * 0.5f);
     EXPECT_NEAR(pixel(far).brightness(), away.brightness(), 0.02f) << "beyond its reach the lamp changed nothing";
+    // Light worked out at the vertices still makes the pool: the wide floor
+    // is a grid there, or the lamp would fall between its corners.
+    world().rendering().setQualityLevel(3);
+    const Rgb unlit = drawnAt(near), unlitAway = pixel(far);
+    object("Lamp").get<eng::Light>()->enabled = true;
+    draw();
+    keepPicture("lamp3");
+    EXPECT_GT(pixel(near).brightness(), unlit.brightness() * 1.5f) << "a pool of light round the lamp at level 3";
+    EXPECT_NEAR(pixel(far).brightness(), unlitAway.brightness(), 0.02f) << "and nothing beyond its reach";
+}
+
+TEST_F(Looks, ALampLightsTheEndOfALongTurnedShapeNearIt) {
+    // A bar tilted across the view, a lamp just past its upper end: the lamp
+    // reaches the bar's box, though it is far from most of the bar.
+    switchOff("Spot");
+    switchOff("Lamp");
+    eng::SceneObject& bar = world().create("Bar");
+    bar.transform().setLocalPosition({0, 2.5f, 3});
+    bar.transform().setLocalEulerAngles({0, 0, 30});
+    auto& shape = bar.add<eng::Renderer>();
+    shape.size = {6, 0.4f, 0.4f};
+    shape.materials = {eng::Material{{0.6f, 0.6f, 0.6f, 1}}};
+    const eng::Quat turn = eng::Quat::euler({0, 0, 30});
+    const eng::Vec3 centre{0, 2.5f, 3};
+    eng::SceneObject& lamp = world().create("Bar Lamp");
+    lamp.transform().setLocalPosition(centre + turn * eng::Vec3{3.5f, 0, -0.8f});
+    auto& light = lamp.add<eng::Light>();
+    light.range = 1.6f;
+    light.intensity = 5;
+    light.enabled = false;
+    world().step(eng::Time::kFixedStep);
+    const eng::Vec2 end = screenOf(centre + turn * eng::Vec3{2.7f, 0, -0.2f}), middle = screenOf(centre + eng::Vec3{0, 0, -0.2f});
+    const Rgb dark = drawnAt(end), plain = pixel(middle);
+    light.enabled = true;
+    const Rgb lit = drawnAt(end);
+    keepPicture("bar");
+    EXPECT_GT(lit.brightness(), dark.brightness() + 0.2f) << "the end by the lamp is lit";
+    EXPECT_NEAR(pixel(middle).brightness(), plain.brightness(), 0.02f) << "the lamp does not reach the middle";
 }
 
 TEST_F(Looks, ASwitchedOffRoomIsDarkButItsArrowGlows) {
