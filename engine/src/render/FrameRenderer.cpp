@@ -482,9 +482,10 @@ int FrameRenderer::cellsFor(const Renderer& r, Vec3 extent, bool lampLit) {
     return side < kFineSide ? 1 : kFineCells;
 }
 
-const FrameRenderer::Mesh& FrameRenderer::meshFor(const Renderer& r, int cells, int detail) {
+const FrameRenderer::Mesh& FrameRenderer::meshFor(const Renderer& r, int cells, int detail, bool sharp) {
     ShapeRecipe recipe = ShapeRecipe::of(r);
     recipe.detail = detail;
+    if (sharp) recipe.rounding = 0;
     // A renderer at another address now (the old one gone) is told apart by its recipe.
     MeshChoice& choice = meshChoices_[&r];
     if (choice.mesh && choice.cells == cells && choice.recipe == recipe) return *choice.mesh;
@@ -536,16 +537,18 @@ std::vector<FrameRenderer::Drawable> FrameRenderer::collect(World& world, const 
         // Curves as fine as the shape's size on screen shows, a step coarser at the lowest level.
         const auto detailAt = [](float pixels, float coarse, float fine) { return pixels < coarse ? 0 : pixels < fine ? 1 : 2; };
         int detail = detailAt(extent.length() * 0.5f * pixelsPerUnit, kCoarsePixels, kFinePixels);
+        bool sharp = false;
         if (r->shape == PrimitiveShape::RoundedBox) {
-            const float radius = r->rounding * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
-            detail = std::min(detail, detailAt(radius * pixelsPerUnit, kCoarseRounding, kFineRounding));
+            const float radius = r->rounding * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)}) * pixelsPerUnit;
+            detail = std::min(detail, detailAt(radius, kCoarseRounding, kFineRounding));
+            sharp = perVertex && radius < kSharpRounding;
         }
         detail = std::max(0, detail - (perVertex ? 1 : 0));
         const Vec3 half{std::abs(extent.x) * 0.5f, std::abs(extent.y) * 0.5f, std::abs(extent.z) * 0.5f};
         const std::uint32_t lit = lights ? lightsFor(*lights, t.position(), t.rotation(), half) : 0;
         const int count = lights ? layoutOf(*lights, lit) : 0;
         // Points and spots make the layout's last two digits.
-        const Mesh& mesh = meshFor(*r, cellsFor(*r, extent, perVertex && count % 100 > 0), detail);
+        const Mesh& mesh = meshFor(*r, cellsFor(*r, extent, perVertex && count % 100 > 0), detail, sharp);
         const Matrix4 placement = Matrix4::placement(t.position(), t.rotation(), scale);
         const Matrix4 model = atSize ? placement : Matrix4::placement(t.position(), t.rotation(), scaled(scale, r->size));
         const float depth = view.depthOf(t.position());

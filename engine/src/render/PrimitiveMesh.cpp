@@ -152,6 +152,12 @@ PrimitiveMesh lathe(const Detail& d, const std::vector<Vec2>& profile, float zSc
 // The box of the size with its edges and corners rounded: a grid on each side
 // whose outer cells bend round the edge.
 PrimitiveMesh roundedBox(const Detail& d, Vec3 size, float radius) {
+    // No rounding: the plain box at the size, its sides flat.
+    if (radius <= 0) {
+        PrimitiveMesh mesh = box(1);
+        for (MeshVertex& v : mesh.vertices) v.position = scaled(v.position, size);
+        return mesh;
+    }
     const Vec3 half = size * 0.5f;
     const float r = std::clamp(radius, 1e-4f, std::min({half.x, half.y, half.z}));
     // Grid positions along one side, from -1 to 1 of the half extent h: an arc

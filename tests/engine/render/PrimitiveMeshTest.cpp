@@ -79,6 +79,23 @@ TEST(PrimitiveMesh, EveryShapeLiesInItsBoundsWithItsParts) {
     }
 }
 
+TEST(PrimitiveMesh, ARoundedBoxWithoutRoundingIsThePlainBoxAtItsSize) {
+    const Vec3 size{2, 1, 0.5f};
+    const PrimitiveMesh sharp = PrimitiveMesh::build({PrimitiveShape::RoundedBox, size, {}, 0});
+    const PrimitiveMesh box = PrimitiveMesh::build(shapeOf(PrimitiveShape::Box));
+    ASSERT_EQ(sharp.parts.size(), box.parts.size());
+    for (std::size_t p = 0; p < box.parts.size(); ++p) EXPECT_EQ(sharp.parts[p].count, box.parts[p].count) << "part " << p;
+    ASSERT_EQ(sharp.vertices.size(), box.vertices.size());
+    for (std::size_t i = 0; i < box.vertices.size(); ++i) {
+        for (int a = 0; a < 3; ++a) EXPECT_FLOAT_EQ(sharp.vertices[i].position[a], box.vertices[i].position[a] * size[a]);
+        EXPECT_EQ(sharp.vertices[i].normal.x, box.vertices[i].normal.x) << "flat sides";
+        EXPECT_EQ(sharp.vertices[i].normal.y, box.vertices[i].normal.y);
+        EXPECT_EQ(sharp.vertices[i].normal.z, box.vertices[i].normal.z);
+    }
+    EXPECT_NE(PrimitiveMesh::key({PrimitiveShape::RoundedBox, size, {}, 0}, 1),
+              PrimitiveMesh::key({PrimitiveShape::RoundedBox, size, {}, 0.05f}, 1));
+}
+
 TEST(PrimitiveMesh, AnOutlineThatIsNotConvexIsFilledExactly) {
     const PrimitiveMesh mesh = PrimitiveMesh::build(shapeOf(PrimitiveShape::Extrude, {1, 1, 1}, kArrow));
     float area = 0;

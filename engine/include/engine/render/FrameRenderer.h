@@ -138,6 +138,10 @@ private:
     // the coarsest and the middle arcs: each strays less than half a pixel
     // from round, however big the box (most props' edges are a pixel or two).
     static constexpr float kCoarseRounding = 6.5f, kFineRounding = 26;
+    // Where light is worked out at the vertices, an edge rounded less than
+    // this many pixels is drawn sharp: its bend would be lit at vertices a
+    // pixel apart, and costs the main thread nine times the triangles.
+    static constexpr float kSharpRounding = 1;
     // A face at least this share of the view makes a shape a backdrop.
     static constexpr float kBackdropShare = 0.2f;
     // Where the rasteriser's threads run on the CPU, they sit idle until the
@@ -206,7 +210,8 @@ private:
     const GlProgram& programFor(SurfacePattern pattern, bool pictured, bool label, int lights);
 
     static int cellsFor(const Renderer& r, Vec3 extent, bool lampLit);
-    const Mesh& meshFor(const Renderer& r, int cells, int detail);
+    // sharp: a rounded box drawn with sharp edges.
+    const Mesh& meshFor(const Renderer& r, int cells, int detail, bool sharp);
     const Mesh& meshOf(const ShapeRecipe& recipe, int cells);
     // The active renderers' parts and the depth the view must reach to hold them all.
     // With the pass's lights, each part gets those that light it.

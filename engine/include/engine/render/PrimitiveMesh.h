@@ -11,7 +11,8 @@
 //   Extrude    the profile's outline in x and y, from z -0.5 to 0.5.
 // RoundedBox, Torus and Capsule are built at the renderer's size, so their
 // rounding stays round on any proportions:
-//   RoundedBox the box of the size with edges of radius rounding;
+//   RoundedBox the box of the size with edges of radius rounding (sharp
+//              edges for a rounding of 0);
 //   Torus      a ring flat in x and z, size.x by size.z across, tube radius rounding;
 //   Capsule    height size.y, diameter size.x, with round ends.
 // A renderer's picture, render texture and label go on the shape's front: the
