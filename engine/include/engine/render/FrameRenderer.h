@@ -20,13 +20,16 @@
 //             multisampling where the context offers its switch;
 //   4         the same from up to kPixelLightsMedium lights, without highlights
 //             or multisampling;
-//   3 and below light per vertex from up to kVertexLights (large flat sides are
-//             a grid for it), curves a step coarser, plain paint for every
+//   3 and below light per vertex from up to kVertexLights (large flat sides a
+//             lamp reaches are a grid for it), curves a step coarser, edges
+//             rounded by less than a pixel drawn sharp, plain paint for every
 //             pattern but glass, no highlights, contact shadows, corner
 //             shading or multisampling.
 // At every level curves are divided as finely as the shape's size on screen
-// shows, a shape's parts that share a material are one draw call, and the far
-// sides of closed shapes are culled (see Faces).
+// shows (rounded edges by their radius on screen), a shape's parts that share
+// a material are one draw call, and the far sides of closed shapes are culled
+// (see Faces). Under software GL the draws are handed to the driver's
+// rasterising threads in pieces (kHandOverCalls).
 //
 // Render textures: a camera with a targetTexture and a video player with a
 // renderTexture draw into the texture of that name (kTextureSize square)
