@@ -10,7 +10,7 @@ import { join } from "node:path";
 import { dataFolderStored, env, noErrors, openGame, pictureFacts, readDataFolder, waitForFirstFrame,
          withBrowser as withBrowserOf } from "./Browser.mjs";
 import { startServer } from "./StaticServer.mjs";
-import { playTaps, runnerTaps, runWasmRunner } from "./Walkthrough.mjs";
+import { pageScreen, playTaps, runnerTaps, runWasmRunner } from "./Walkthrough.mjs";
 
 const site = env("EQ_WEB_SITE"), fixtureSite = env("EQ_WEB_FIXTURE_SITE"), runner = env("EQ_RUN_JS");
 const fixture = env("EQ_WEB_FIXTURE_CONTENT"), scripts = env("EQ_WEB_FIXTURE_SCRIPTS"), shots = env("EQ_WEB_SHOTS");
@@ -50,8 +50,9 @@ test("the page loads and draws the menu", () => withBrowser({}, async ({ page, l
 
 test("a room draws a rich picture, and a tap through touch events reaches the game", () =>
   withBrowser({ touch: true }, async ({ page, log }) => {
-    const { taps } = runnerTaps({ runner, content: fixture, scene: "Rewards", script: fileURLToPath(new URL("door.run", import.meta.url)), height: HEIGHT });
     await openGame(page, rooms.url + "?scene=Rewards");
+    const { taps } = runnerTaps({ runner, content: fixture, scene: "Rewards", script: fileURLToPath(new URL("door.run", import.meta.url)),
+                                  screen: await pageScreen(page) });
     await page.waitForTimeout(500);
     const outside = await page.screenshot({ path: join(shots, "outside.png") });
     const before = await pictureFacts(page, outside);
@@ -95,9 +96,9 @@ async function playOnSaves(page, script) {
 }
 
 test("progress made in a chapter survives a page reload", () => withBrowser({ touch: true }, async ({ page, log }) => {
-  const walk = runnerTaps({ runner, content: fixture, scene: "Rewards", script: join(scripts, "menu-during-reward.run"),
-                            height: HEIGHT });
   await openGame(page, rooms.url + "?scene=Rewards");
+  const walk = runnerTaps({ runner, content: fixture, scene: "Rewards", script: join(scripts, "menu-during-reward.run"),
+                            screen: await pageScreen(page) });
   await playTaps(page, walk);
   await dataFolderStored(page);
   await page.reload();
@@ -108,9 +109,9 @@ test("progress made in a chapter survives a page reload", () => withBrowser({ to
 
 test("a page hidden in the middle of a reward keeps the visit as going back to the menu would",
      () => withBrowser({ touch: true }, async ({ page, log }) => {
-  const walk = runnerTaps({ runner, content: fixture, scene: "Rewards", script: join(scripts, "hide-during-reward.run"),
-                            height: HEIGHT });
   await openGame(page, rooms.url + "?scene=Rewards");
+  const walk = runnerTaps({ runner, content: fixture, scene: "Rewards", script: join(scripts, "hide-during-reward.run"),
+                            screen: await pageScreen(page) });
   await playTaps(page, walk);
   // As the browser does when the tab is closed or left for another app.
   await page.evaluate(() => {
