@@ -105,7 +105,7 @@ bool WebGame::start() {
     options.startScene = startScene_;
     options.screenWidth = width_;
     options.screenHeight = height_;
-    options.dotsPerInch = kCssDotsPerInch * static_cast<float>(emscripten_get_device_pixel_ratio());
+    options.dotsPerInch = kCssDotsPerInch * static_cast<float>(pixelRatio());
     eng::app::setLinkOpener([](const std::string& url) { eq_open_link(url.c_str()); });
     eng::app::setPageOpener([](const std::filesystem::path& file, const std::string&) { eq_open_page(file.c_str()); });
     eng::app::setPersistentDataChangedHook(eq_store_data_folder);
@@ -144,10 +144,13 @@ void WebGame::listen() {
     emscripten_set_webglcontextrestored_callback(kCanvas, this, EM_TRUE, onContextRestored);
 }
 
-// The canvas's drawing buffer matches its size on the screen in device pixels.
+double WebGame::pixelRatio() { return emscripten_get_device_pixel_ratio() * (eq_software_gl() ? kSoftwareGlPixels : 1); }
+
+// The canvas's drawing buffer matches its size on the screen in device
+// pixels (fewer of them where WebGL is drawn on the processor).
 void WebGame::fitCanvas() {
     emscripten_get_element_css_size(kCanvas, &cssWidth_, &cssHeight_);
-    const double ratio = emscripten_get_device_pixel_ratio();
+    const double ratio = pixelRatio();
     const int width = std::max(1, static_cast<int>(std::lround(cssWidth_ * ratio)));
     const int height = std::max(1, static_cast<int>(std::lround(cssHeight_ * ratio)));
     if (width == width_ && height == height_) return;

@@ -35,8 +35,10 @@ const withBrowser = (options, body) => withBrowserOf({ width: WIDTH, height: HEI
 test("the page loads and draws the menu", () => withBrowser({}, async ({ page, log }) => {
   const firstFrame = await openGame(page, game.url);
   assert.ok(await page.locator("#cover").isHidden(), "the loading cover is gone");
-  const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
-  assert.deepEqual(size, [WIDTH, HEIGHT], "the canvas fills the window at its pixel ratio");
+  // Where WebGL is drawn on the processor, the canvas holds half the pixels on each side.
+  const [width, height, software] = await page.evaluate(() => [Module.canvas.width, Module.canvas.height, Module.eqSoftwareGl]);
+  const share = software ? 0.5 : 1;
+  assert.deepEqual([width, height], [WIDTH * share, HEIGHT * share], "the canvas fills the window at its pixel ratio");
   // The opening fades in the title and its lines: wait for a rich picture.
   let colours = 0;
   for (let tries = 0; tries < 30 && colours <= 100; ++tries) {
