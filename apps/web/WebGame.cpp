@@ -144,7 +144,11 @@ void WebGame::listen() {
     emscripten_set_webglcontextrestored_callback(kCanvas, this, EM_TRUE, onContextRestored);
 }
 
-double WebGame::pixelRatio() { return emscripten_get_device_pixel_ratio() * (eq_software_gl() ? kSoftwareGlPixels : 1); }
+double WebGame::pixelRatio() const {
+    const double device = emscripten_get_device_pixel_ratio(), css = cssWidth_ * cssHeight_;
+    if (!eq_software_gl() || css <= 0) return device;
+    return std::min(device, std::sqrt(kSoftwareGlPixels / css));
+}
 
 // The canvas's drawing buffer matches its size on the screen in device
 // pixels (fewer of them where WebGL is drawn on the processor).

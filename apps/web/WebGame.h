@@ -26,10 +26,11 @@ public:
     static constexpr const char* kDataFolder = "/data";
     // A CSS pixel is a 96th of an inch, whatever the device's pixel ratio.
     static constexpr float kCssDotsPerInch = 96;
-    // Where WebGL is drawn on the processor, every pixel costs: the canvas
-    // holds this share of the device's pixels on each side, and the browser
-    // stretches it over the page.
-    static constexpr double kSoftwareGlPixels = 0.5;
+    // Where WebGL is drawn on the processor a frame costs by the pixel: the
+    // canvas holds at most this many (a 1920x1080 page gets 768x432, which
+    // the House's rooms draw at 60 frames a second in headless chromium
+    // here), and the browser stretches it over the page.
+    static constexpr double kSoftwareGlPixels = 768 * 432;
     // Fingers get small numbers in the order they touch; the mouse is finger 0.
     static constexpr int kMouseFinger = 0;
     static constexpr int kFirstTouchFinger = 1;
@@ -53,8 +54,8 @@ public:
 
 private:
     void fitCanvas();
-    // Canvas pixels to a CSS pixel.
-    static double pixelRatio();
+    // Canvas pixels to a CSS pixel, for the canvas's CSS size.
+    double pixelRatio() const;
     eng::Vec2 toPixels(double cssX, double cssY) const;
     void startSound();
     void listen();

@@ -68,10 +68,14 @@ export function runnerTaps({ runner, content, scene, script, screen }) {
   return { taps, end };
 }
 
-// Canvas pixels from the bottom-left become page points from the top-left, at
-// the middle of the pixel.
-const pagePoint = (screen, x, y) => ({ x: ((x + 0.5) * screen.cssWidth) / screen.width,
-                                       y: ((screen.height - y - 0.5) * screen.cssHeight) / screen.height });
+// A canvas pixel from the bottom-left becomes a page point from the top-left
+// inside it: the page reports touches in whole CSS pixels (WebGame::toPixels),
+// so the point is the whole one nearest the pixel's own corner, bottom-left. A
+// canvas pixel at least a CSS pixel wide always holds one.
+function pagePoint(screen, x, y) {
+  const across = screen.cssWidth / screen.width, down = screen.cssHeight / screen.height;
+  return { x: Math.ceil(x * across), y: Math.floor(screen.cssHeight - y * down) };
+}
 
 // The runner's pinch, a frame to each step: two fingers three tenths of the
 // width either side of the middle close in to a tenth in six moves.

@@ -35,10 +35,6 @@ const withBrowser = (options, body) => withBrowserOf({ width: WIDTH, height: HEI
 test("the page loads and draws the menu", () => withBrowser({}, async ({ page, log }) => {
   const firstFrame = await openGame(page, game.url);
   assert.ok(await page.locator("#cover").isHidden(), "the loading cover is gone");
-  // Where WebGL is drawn on the processor, the canvas holds half the pixels on each side.
-  const [width, height, software] = await page.evaluate(() => [Module.canvas.width, Module.canvas.height, Module.eqSoftwareGl]);
-  const share = software ? 0.5 : 1;
-  assert.deepEqual([width, height], [WIDTH * share, HEIGHT * share], "the canvas fills the window at its pixel ratio");
   // The opening fades in the title and its lines: wait for a rich picture.
   let colours = 0;
   for (let tries = 0; tries < 30 && colours <= 100; ++tries) {
@@ -48,6 +44,24 @@ test("the page loads and draws the menu", () => withBrowser({}, async ({ page, l
   assert.ok(colours > 100, `the menu's texts are drawn: ${colours} colours`);
   noErrors(log);
   console.log(`first frame ${firstFrame.toFixed(0)} ms after navigation`);
+}));
+
+// The canvas follows the window at its pixel ratio; where WebGL is drawn on
+// the processor it holds no more pixels than a 768x432 one, in the window's shape.
+test("the canvas holds the window's pixels, up to a budget under software GL", () => withBrowser({ width: 640, height: 360 },
+  async ({ page }) => {
+  await openGame(page, game.url);
+  const software = await page.evaluate(() => Module.eqSoftwareGl);
+  const windows = [[640, 360, [640, 360]], [1280, 720, [768, 432]], [1920, 1080, [768, 432]], [1000, 1000, [576, 576]]];
+  for (const [width, height, budgeted] of windows) {
+    await page.setViewportSize({ width, height });
+    // The page handles the window's resize event before its next frames.
+    await page.waitForFunction(([w, h]) => Module.canvas.clientWidth === w && Module.canvas.clientHeight === h,
+                               [width, height]);
+    await page.evaluate(() => new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r))));
+    const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+    assert.deepEqual(size, software ? budgeted : [width, height], `the canvas of a ${width}x${height} window`);
+  }
 }));
 
 test("a room draws a rich picture, and a tap through touch events reaches the game", () =>
