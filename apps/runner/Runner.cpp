@@ -439,6 +439,12 @@ std::string Runner::expect(const Args& a) {
             if (l.text == a[2]) return {};
         return "no log line \"" + a[2] + "\"";
     }
+    if (what == "no" && a.size() == 3 && a[2] == "errors") {
+        std::string errors;
+        for (const eng::LogLine& l : eng::log::captured())
+            if (l.level == eng::LogLevel::Error) errors += "\n    " + l.text;
+        return errors.empty() ? std::string() : "errors were logged:" + errors;
+    }
     return "unknown expectation: expect " + what;
 }
 

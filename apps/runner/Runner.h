@@ -35,6 +35,7 @@
 //                                                      or r,g,b or r,g,b,a from 0 to 1
 //     expect sound "Pickup Item"  played at some point in this run
 //     expect log "Failed to load file at 0"
+//     expect no errors            nothing logged at error level in this run
 //     expect scene House
 //     include house.run           play another script here, its path taken
 //                                 from this script's folder

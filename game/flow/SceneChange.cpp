@@ -6,12 +6,14 @@
 
 namespace game {
 
+// The curtain is the menu's, kept for the whole run; a chapter started on its
+// own (a tool's or a test's --scene) changes scenes without one.
 void closeCurtain() {
-    if (LoadingScreen* curtain = LoadingScreen::loadingScreenInstance.get()) curtain->LoadingIn();
+    if (LoadingScreen::loadingScreenInstance.exists()) LoadingScreen::loadingScreenInstance.get()->LoadingIn();
 }
 
 void openCurtain() {
-    if (LoadingScreen* curtain = LoadingScreen::loadingScreenInstance.get()) curtain->LoadingOut();
+    if (LoadingScreen::loadingScreenInstance.exists()) LoadingScreen::loadingScreenInstance.get()->LoadingOut();
 }
 
 eng::Routine LoadWhenCurtainClosed(SceneTarget target, std::function<void()> atActivation) {

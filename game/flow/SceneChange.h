@@ -16,7 +16,7 @@ using SceneTarget = std::variant<int, std::string>;
 inline constexpr float kCurtainCloseWait = 4;  // seconds a closing curtain takes to shut with its logo
 inline constexpr float kActivationProgress = 0.9f;
 
-// The registered curtain's two moves; skipped (and reported once) without one.
+// The registered curtain's two moves; skipped without one.
 void closeCurtain();
 void openCurtain();
 

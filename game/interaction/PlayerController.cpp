@@ -38,8 +38,9 @@ namespace {
 
 constexpr float kReturnTime = 1;  // seconds the pinch return takes
 
+// A scene without an inventory bar (the menu) has no highlights to clear.
 void resetSlotHighlights() {
-    if (auto* reset = UIColorReset::uiColorResetInstance.get()) reset->ResetColor();
+    if (UIColorReset::uiColorResetInstance.exists()) UIColorReset::uiColorResetInstance.get()->ResetColor();
 }
 
 // A tag promises a behaviour; a scene that breaks the promise gets told which object.

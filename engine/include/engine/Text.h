@@ -27,7 +27,10 @@ public:
     // far as the words still fit the rectangle, never below fontSize for
     // that. Off for words whose size is part of a picture; default on.
     bool followsTextSize = true;
-    EQ_FIELDS_EXTENDING(Text, Graphic, text, fontSize, alignment, followsTextSize)
+    // A plate drawn just around the laid-out words, so that they read over
+    // whatever lies behind them (captions over a lit room); default none.
+    Color backing{0, 0, 0, 0};
+    EQ_FIELDS_EXTENDING(Text, Graphic, text, fontSize, alignment, followsTextSize, backing)
 };
 
 }  // namespace eng

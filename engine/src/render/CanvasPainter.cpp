@@ -14,6 +14,7 @@ namespace eng::render {
 namespace {
 
 constexpr int kEllipseSegments = 40;
+constexpr float kBackingPad = 0.25f;  // a text plate's margin around its words, in letter heights
 
 Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
@@ -41,6 +42,17 @@ void CanvasPainter::text(const TextBlock& block, Vec2 topLeft, Color k, std::vec
         const UiVertex d{x0, y1, g.uvMin.x, g.uvMax.y, k.r, k.g, k.b, k.a};
         out.insert(out.end(), {a, b, c, a, c, d});
     }
+}
+
+void CanvasPainter::backing(const TextBlock& block, Vec2 topLeft, float size, Color c, std::vector<UiVertex>& out) const {
+    if (block.glyphs.empty()) return;
+    Rect r{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+    for (const GlyphQuad& g : block.glyphs) {
+        r.min = {std::min(r.min.x, topLeft.x + g.min.x), std::min(r.min.y, topLeft.y + g.min.y)};
+        r.max = {std::max(r.max.x, topLeft.x + g.max.x), std::max(r.max.y, topLeft.y + g.max.y)};
+    }
+    const float pad = size * kBackingPad;
+    rect({{r.min.x - pad, r.min.y - pad}, {r.max.x + pad, r.max.y + pad}}, c, out);
 }
 
 float CanvasPainter::wordsSize(const PictureShape& words, Rect screen) const {
@@ -111,6 +123,7 @@ void CanvasPainter::paintObject(const SceneObject& o, const UiFrame& frame, std:
             const TextBlock block = font_.layout(t->text, size, screen.size().x, static_cast<float>(a % 3) * 0.5f);
             const float slack = screen.size().y - block.height;
             const float top = screen.max.y - slack * static_cast<float>(a / 3) * 0.5f;
+            if (t->backing.a > 0) backing(block, {screen.min.x, top}, size, t->backing, out);
             text(block, {screen.min.x, top}, t->color, out);
         }
     }

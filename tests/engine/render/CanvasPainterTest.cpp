@@ -129,6 +129,28 @@ TEST_F(Painted, TextsGrowWithTheCanvasAndStayInTheirAlignment) {
     EXPECT_NEAR(big.size().y, small.size().y * 2, 1);
 }
 
+TEST_F(Painted, AWordsPlateHugsTheWordsAndLiesUnderThem) {
+    auto& caption = widget("Caption", {0, 0}, {1200, 300});
+    auto& text = caption.add<eng::Text>();
+    text.text = "Ding";
+    text.fontSize = 40;
+    text.alignment = eng::TextAlignment::LowerCenter;
+    const eng::Rect words = paintedBounds(painter, world);
+    const eng::Rect rect = caption.get<eng::UiRect>()->screenRect();
+    const eng::Vec2 beside{words.min.x - 4, words.center().y};
+    EXPECT_FALSE(topColourAt(beside)) << "no plate unless asked for";
+
+    text.backing = {0, 0, 0, 0.7f};
+    const eng::Rect plated = paintedBounds(painter, world);
+    EXPECT_EQ(topColourAt(beside), (eng::Color{0, 0, 0, 0.7f})) << "a margin around the words";
+    EXPECT_LT(plated.size().x, words.size().x + 40) << "as wide as the words, not the rectangle";
+    EXPECT_FALSE(topColourAt({rect.min.x + 10, words.center().y}));
+    EXPECT_FALSE(topColourAt({words.center().x, rect.max.y - 10})) << "nor as high";
+    EXPECT_EQ(topColourAt(words.center()), text.color) << "the words on top";
+    text.text.clear();
+    EXPECT_FALSE(topColourAt(beside)) << "no words, no plate";
+}
+
 TEST_F(Painted, TheTextSizeGrowsTextsAsFarAsTheirRectanglesAllow) {
     auto& label = widget("Label", {0, 0}, {900, 120});
     auto& text = label.add<eng::Text>();

@@ -54,6 +54,7 @@ private:
     void rect(Rect r, Color c, std::vector<UiVertex>& out) const;
     void triangle(Vec2 a, Vec2 b, Vec2 c, Color color, std::vector<UiVertex>& out) const;
     void text(const TextBlock& block, Vec2 topLeft, Color c, std::vector<UiVertex>& out) const;
+    void backing(const TextBlock& block, Vec2 topLeft, float size, Color c, std::vector<UiVertex>& out) const;
 
     const Font& font_;
     const PictureBook& pictures_;
