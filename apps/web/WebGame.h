@@ -1,8 +1,9 @@
 #pragma once
 // The game in a browser page: the shared host inside the browser's animation
-// frames, a WebGL 1 canvas at the device's pixel ratio, touches, mouse and keys
-// from the page, OpenAL sound once the player first touches, and saves in a
-// folder kept in IndexedDB.
+// frames, a WebGL 1 canvas at the device's pixel ratio (with fewer pixels where
+// WebGL is drawn on the processor), touches, mouse and keys from the page,
+// OpenAL sound once the player first touches, and saves in a folder kept in
+// IndexedDB.
 //
 // The page (shell/index.html) shows the loading bar and the messages; the
 // content arrives as a preloaded package mounted at kContentFolder.
