@@ -165,7 +165,8 @@ void WebGame::fitCanvas() {
 }
 
 // The page reports CSS pixels from the canvas's top-left; the game wants the
-// middle of the device pixel under them, counted from the bottom-left.
+// canvas pixel under them, counted from the bottom-left, as whole pixels (the
+// runner's taps name pixels so too).
 eng::Vec2 WebGame::toPixels(double cssX, double cssY) const {
     const double sx = cssWidth_ > 0 ? width_ / cssWidth_ : 1, sy = cssHeight_ > 0 ? height_ / cssHeight_ : 1;
     return {static_cast<float>(std::floor(cssX * sx)), static_cast<float>(std::floor((cssHeight_ - cssY) * sy))};
