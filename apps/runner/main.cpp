@@ -1,6 +1,9 @@
 // eq_run: plays a script of player actions against the game without a window.
 //
-//     eq_run [--content DIR] [--data DIR] [--scene NAME] [--quiet] SCRIPT
+//     eq_run [--content DIR] [--data DIR] [--scene NAME] [--screen WxH@DPI] [--quiet] SCRIPT
+//
+// --screen plays on a screen of that many pixels and dots per inch (the
+// browser test computes its taps on the page's own canvas with it).
 //
 // Saves and settings go to a fresh temporary folder unless --data names one,
 // so a run never touches a player's progress. Exit status 0 when every line
@@ -20,8 +23,20 @@
 namespace {
 
 int usage() {
-    std::cerr << "usage: eq_run [--content DIR] [--data DIR] [--scene NAME] [--quiet] SCRIPT\n";
+    std::cerr << "usage: eq_run [--content DIR] [--data DIR] [--scene NAME] [--screen WxH@DPI] [--quiet] SCRIPT\n";
     return 2;
+}
+
+// "640x360@48": whole pixels and a density, all above 0.
+bool parseScreen(const char* text, host::HostOptions& options) {
+    int width = 0, height = 0, used = 0;
+    float dpi = 0;
+    if (std::sscanf(text, "%dx%d@%f%n", &width, &height, &dpi, &used) != 3 || text[used] != '\0') return false;
+    if (width <= 0 || height <= 0 || !(dpi > 0)) return false;
+    options.screenWidth = width;
+    options.screenHeight = height;
+    options.dotsPerInch = dpi;
+    return true;
 }
 
 }  // namespace
@@ -45,6 +60,9 @@ int main(int argc, char** argv) {
             const char* v = value();
             if (!v) return usage();
             options.startScene = v;
+        } else if (arg == "--screen") {
+            const char* v = value();
+            if (!v || !parseScreen(v, options)) return usage();
         } else if (arg == "--quiet") {
             quiet = true;
         } else if (!arg.empty() && arg[0] != '-' && script.empty()) {

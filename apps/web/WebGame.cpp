@@ -105,7 +105,7 @@ bool WebGame::start() {
     options.startScene = startScene_;
     options.screenWidth = width_;
     options.screenHeight = height_;
-    options.dotsPerInch = kCssDotsPerInch * static_cast<float>(emscripten_get_device_pixel_ratio());
+    options.dotsPerInch = kCssDotsPerInch * static_cast<float>(pixelRatio());
     eng::app::setLinkOpener([](const std::string& url) { eq_open_link(url.c_str()); });
     eng::app::setPageOpener([](const std::filesystem::path& file, const std::string&) { eq_open_page(file.c_str()); });
     eng::app::setPersistentDataChangedHook(eq_store_data_folder);
@@ -144,10 +144,17 @@ void WebGame::listen() {
     emscripten_set_webglcontextrestored_callback(kCanvas, this, EM_TRUE, onContextRestored);
 }
 
-// The canvas's drawing buffer matches its size on the screen in device pixels.
+double WebGame::pixelRatio() const {
+    const double device = emscripten_get_device_pixel_ratio(), css = cssWidth_ * cssHeight_;
+    if (!eq_software_gl() || css <= 0) return device;
+    return std::min(device, std::sqrt(kSoftwareGlPixels / css));
+}
+
+// The canvas's drawing buffer matches its size on the screen in device
+// pixels (fewer of them where WebGL is drawn on the processor).
 void WebGame::fitCanvas() {
     emscripten_get_element_css_size(kCanvas, &cssWidth_, &cssHeight_);
-    const double ratio = emscripten_get_device_pixel_ratio();
+    const double ratio = pixelRatio();
     const int width = std::max(1, static_cast<int>(std::lround(cssWidth_ * ratio)));
     const int height = std::max(1, static_cast<int>(std::lround(cssHeight_ * ratio)));
     if (width == width_ && height == height_) return;
@@ -158,7 +165,8 @@ void WebGame::fitCanvas() {
 }
 
 // The page reports CSS pixels from the canvas's top-left; the game wants the
-// middle of the device pixel under them, counted from the bottom-left.
+// canvas pixel under them, counted from the bottom-left, as whole pixels (the
+// runner's taps name pixels so too).
 eng::Vec2 WebGame::toPixels(double cssX, double cssY) const {
     const double sx = cssWidth_ > 0 ? width_ / cssWidth_ : 1, sy = cssHeight_ > 0 ? height_ / cssHeight_ : 1;
     return {static_cast<float>(std::floor(cssX * sx)), static_cast<float>(std::floor((cssHeight_ - cssY) * sy))};

@@ -1,8 +1,9 @@
 #pragma once
 // The game in a browser page: the shared host inside the browser's animation
-// frames, a WebGL 1 canvas at the device's pixel ratio, touches, mouse and keys
-// from the page, OpenAL sound once the player first touches, and saves in a
-// folder kept in IndexedDB.
+// frames, a WebGL 1 canvas at the device's pixel ratio (with fewer pixels where
+// WebGL is drawn on the processor), touches, mouse and keys from the page,
+// OpenAL sound once the player first touches, and saves in a folder kept in
+// IndexedDB.
 //
 // The page (shell/index.html) shows the loading bar and the messages; the
 // content arrives as a preloaded package mounted at kContentFolder.
@@ -26,6 +27,11 @@ public:
     static constexpr const char* kDataFolder = "/data";
     // A CSS pixel is a 96th of an inch, whatever the device's pixel ratio.
     static constexpr float kCssDotsPerInch = 96;
+    // Where WebGL is drawn on the processor a frame costs by the pixel: the
+    // canvas holds at most this many (a 1920x1080 page gets 768x432, which
+    // the House's rooms draw at 60 frames a second in headless chromium
+    // here), and the browser stretches it over the page.
+    static constexpr double kSoftwareGlPixels = 768 * 432;
     // Fingers get small numbers in the order they touch; the mouse is finger 0.
     static constexpr int kMouseFinger = 0;
     static constexpr int kFirstTouchFinger = 1;
@@ -49,6 +55,8 @@ public:
 
 private:
     void fitCanvas();
+    // Canvas pixels to a CSS pixel, for the canvas's CSS size.
+    double pixelRatio() const;
     eng::Vec2 toPixels(double cssX, double cssY) const;
     void startSound();
     void listen();

@@ -425,6 +425,22 @@ bool FrameRenderer::start(const std::filesystem::path& content) {
     return true;
 }
 
+std::string FrameRenderer::unrollLightLoop(std::string_view shader, int lights) {
+    const std::size_t loop = shader.find(kLightLoop);
+    if (loop == std::string_view::npos) return std::string(shader);
+    const std::size_t open = loop + kLightLoop.size() - 1;
+    std::size_t close = open;
+    for (int depth = 0; close < shader.size(); ++close) {
+        depth += shader[close] == '{' ? 1 : shader[close] == '}' ? -1 : 0;
+        if (depth == 0) break;
+    }
+    const std::string_view body = shader.substr(open + 1, close - open - 1);
+    std::string out(shader.substr(0, loop));
+    for (int i = 0; i < lights; ++i) out += "{ const int i = " + std::to_string(i) + ";" + std::string(body) + "}";
+    out += shader.substr(std::min(close + 1, shader.size()));
+    return out;
+}
+
 const GlProgram* FrameRenderer::surfaceProgram(Lighting lighting, SurfacePattern pattern, Variant variant, int lights,
                                               std::string* why) {
     // Highlights only where there is something to shine.
@@ -443,8 +459,9 @@ const GlProgram* FrameRenderer::surfaceProgram(Lighting lighting, SurfacePattern
     if (variant == Variant::Picture) defines << "#define PICTURE\n";
     if (variant == Variant::Label) defines << "#define LABEL\n";
     const bool perPixel = lighting != Lighting::PerVertex;
-    const std::string vertex = defines.str() + (perPixel ? "" : kLighting) + kSurfaceVertex;
-    const std::string fragment = defines.str() + kPrecision + (perPixel ? kLighting : "") + kSurfaceFragment;
+    const std::string lit = unrollLightLoop(kLighting, lights / 100 + lights / 10 % 10 + lights % 10);
+    const std::string vertex = defines.str() + (perPixel ? "" : lit) + kSurfaceVertex;
+    const std::string fragment = defines.str() + kPrecision + (perPixel ? lit : "") + kSurfaceFragment;
     auto program = std::make_unique<GlProgram>();
     std::string failed;
     if (!program->build(vertex.c_str(), fragment.c_str(), {"aPosition", "aNormal", "aUv"}, failed)) {

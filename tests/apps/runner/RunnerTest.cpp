@@ -243,3 +243,35 @@ TEST_F(RunnerPlay, ADragIsOneFingerMovingForLongerThanASwipe) {
     EXPECT_GT(static_cast<float>(journal.frames.size() - 1) * eng::Time::kFixedStep, 0.5f)
         << "too slow for a swipe, so the room never turns";
 }
+
+// --screen plays on a screen of the size given, so the taps it reports are
+// pixels of that screen; a size it cannot use is refused, not played on 1280x720.
+TEST(RunnerProgram, PlaysOnTheScreenGivenAndRefusesOneItCannotUse) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the wasm build has no shell to run the program from";
+#endif
+    const std::filesystem::path folder = testsupport::freshDataFolder("screen");
+    const std::filesystem::path script = folder / "tap.run";
+    std::ofstream(script) << "tap Box\n";
+    struct Case {
+        const char* screen;
+        int exitCode;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"", 0, "tap Box at (496, 360)"},
+        {"--screen 640x360@48", 0, "tap Box at (248, 180)"},
+        {"--screen 640x360", 2, "usage: eq_run"},
+        {"--screen 0x360@48", 2, "usage: eq_run"},
+        {"--screen 640x360@0", 2, "usage: eq_run"},
+        {"--screen 640x360@48dpi", 2, "usage: eq_run"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        const auto run = testsupport::runShell(std::string("'") + EQ_RUN + "' --content '" + kFixtures.string() + "' " +
+                                               c.screen + " '" + script.string() + "'");
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.out;
+        EXPECT_NE(run.out.find(c.says), std::string::npos) << run.out;
+    }
+    std::filesystem::remove_all(folder);
+}

@@ -18,18 +18,30 @@ export function runWasmRunner(runner, args) {
   }
 }
 
+// The page's canvas as the game sees it: its pixels and the CSS size the page
+// shows them at. A CSS pixel is a 96th of an inch (WebGame::kCssDotsPerInch).
+export const pageScreen = page => page.evaluate(() => {
+  const canvas = Module.canvas;
+  return { width: canvas.width, height: canvas.height, cssWidth: canvas.clientWidth, cssHeight: canvas.clientHeight };
+});
+const dotsPerInch = screen => (96 * screen.width) / screen.cssWidth;
+
 // The taps and pinches up to the script's end, or up to a line that only the
 // runner can play (loading a scene by name), whose time is then the end. The
-// script starts once the room's opening camera flight is over: the page's
-// first frames are long, so the flight's frames cannot be matched one by one.
+// runner plays on the page's own screen, so each tap lands on a pixel the page
+// has: at its own size, the runner may aim at a target's last pixel, which a
+// page drawing fewer pixels would miss. The script starts once the room's
+// opening camera flight is over: the page's first frames are long, so the
+// flight's frames cannot be matched one by one.
 export const kSettleSeconds = 1;
-export function runnerTaps({ runner, content, scene, script, width = 1280, height }) {
+export function runnerTaps({ runner, content, scene, script, screen }) {
   const folder = mkdtempSync(join(tmpdir(), "eq-web-script-"));
   const settled = join(folder, "settled.run");
   writeFileSync(settled, `wait ${kSettleSeconds}\n` + readFileSync(script, "utf8"));
   let trace;
   try {
-    trace = runWasmRunner(runner, ["--content", content, "--scene", scene, settled]);
+    trace = runWasmRunner(runner, ["--content", content, "--scene", scene,
+                                   "--screen", `${screen.width}x${screen.height}@${dotsPerInch(screen)}`, settled]);
   } finally {
     rmSync(folder, { recursive: true, force: true });
   }
@@ -44,28 +56,34 @@ export function runnerTaps({ runner, content, scene, script, width = 1280, heigh
       break;
     }
     if (what === "pinch") {
-      taps.push({ at: Number(at), what, steps: pinchSteps(width, height) });
+      taps.push({ at: Number(at), what, steps: pinchSteps(screen) });
       continue;
     }
     const m = /^(?:tap|press) (.+) at \(([-\d.]+), ([-\d.]+)\)$/.exec(what);
     if (!m) continue;
-    const point = pagePoint(Number(m[2]), Number(m[3]), height);
+    const point = pagePoint(screen, Number(m[2]), Number(m[3]));
     taps.push({ at: Number(at), what: m[1], ...point, steps: [[point]] });
   }
   if (!taps.length || end === null) throw new Error(`the runner reported no taps for ${script}:\n${trace}`);
   return { taps, end };
 }
 
-// Pixels from the bottom-left become page points from the top-left, at the
-// middle of the pixel (the page here has one pixel to a point).
-const pagePoint = (x, y, height) => ({ x: x + 0.5, y: height - y - 0.5 });
+// A canvas pixel from the bottom-left becomes a page point from the top-left
+// inside it: the page reports touches in whole CSS pixels (WebGame::toPixels),
+// so the point is the whole one nearest the pixel's own corner, bottom-left. A
+// canvas pixel at least a CSS pixel wide always holds one.
+function pagePoint(screen, x, y) {
+  const across = screen.cssWidth / screen.width, down = screen.cssHeight / screen.height;
+  return { x: Math.ceil(x * across), y: Math.floor(screen.cssHeight - y * down) };
+}
 
 // The runner's pinch, a frame to each step: two fingers three tenths of the
 // width either side of the middle close in to a tenth in six moves.
 const kPinchMoves = 6;
-function pinchSteps(width, height) {
-  const fingers = spread => [-1, 1].map(side => pagePoint(Math.round(width * (0.5 + side * spread)),
-                                                          Math.round(height * 0.5), height));
+function pinchSteps(screen) {
+  const { width, height } = screen;
+  const fingers = spread => [-1, 1].map(side => pagePoint(screen, Math.round(width * (0.5 + side * spread)),
+                                                          Math.round(height * 0.5)));
   const steps = [];
   for (let i = 0; i <= kPinchMoves; ++i) steps.push(fingers(0.3 - (0.2 * i) / kPinchMoves));
   return steps;

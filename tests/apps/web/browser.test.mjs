@@ -10,7 +10,7 @@ import { join } from "node:path";
 import { dataFolderStored, env, noErrors, openGame, pictureFacts, readDataFolder, waitForFirstFrame,
          withBrowser as withBrowserOf } from "./Browser.mjs";
 import { startServer } from "./StaticServer.mjs";
-import { playTaps, runnerTaps, runWasmRunner } from "./Walkthrough.mjs";
+import { pageScreen, playTaps, runnerTaps, runWasmRunner } from "./Walkthrough.mjs";
 
 const site = env("EQ_WEB_SITE"), fixtureSite = env("EQ_WEB_FIXTURE_SITE"), runner = env("EQ_RUN_JS");
 const fixture = env("EQ_WEB_FIXTURE_CONTENT"), scripts = env("EQ_WEB_FIXTURE_SCRIPTS"), shots = env("EQ_WEB_SHOTS");
@@ -35,8 +35,6 @@ const withBrowser = (options, body) => withBrowserOf({ width: WIDTH, height: HEI
 test("the page loads and draws the menu", () => withBrowser({}, async ({ page, log }) => {
   const firstFrame = await openGame(page, game.url);
   assert.ok(await page.locator("#cover").isHidden(), "the loading cover is gone");
-  const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
-  assert.deepEqual(size, [WIDTH, HEIGHT], "the canvas fills the window at its pixel ratio");
   // The opening fades in the title and its lines: wait for a rich picture.
   let colours = 0;
   for (let tries = 0; tries < 30 && colours <= 100; ++tries) {
@@ -48,10 +46,29 @@ test("the page loads and draws the menu", () => withBrowser({}, async ({ page, l
   console.log(`first frame ${firstFrame.toFixed(0)} ms after navigation`);
 }));
 
+// The canvas follows the window at its pixel ratio; where WebGL is drawn on
+// the processor it holds no more pixels than a 768x432 one, in the window's shape.
+test("the canvas holds the window's pixels, up to a budget under software GL", () => withBrowser({ width: 640, height: 360 },
+  async ({ page }) => {
+  await openGame(page, game.url);
+  const software = await page.evaluate(() => Module.eqSoftwareGl);
+  const windows = [[640, 360, [640, 360]], [1280, 720, [768, 432]], [1920, 1080, [768, 432]], [1000, 1000, [576, 576]]];
+  for (const [width, height, budgeted] of windows) {
+    await page.setViewportSize({ width, height });
+    // The page handles the window's resize event before its next frames.
+    await page.waitForFunction(([w, h]) => Module.canvas.clientWidth === w && Module.canvas.clientHeight === h,
+                               [width, height]);
+    await page.evaluate(() => new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r))));
+    const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+    assert.deepEqual(size, software ? budgeted : [width, height], `the canvas of a ${width}x${height} window`);
+  }
+}));
+
 test("a room draws a rich picture, and a tap through touch events reaches the game", () =>
   withBrowser({ touch: true }, async ({ page, log }) => {
-    const { taps } = runnerTaps({ runner, content: fixture, scene: "Rewards", script: fileURLToPath(new URL("door.run", import.meta.url)), height: HEIGHT });
     await openGame(page, rooms.url + "?scene=Rewards");
+    const { taps } = runnerTaps({ runner, content: fixture, scene: "Rewards", script: fileURLToPath(new URL("door.run", import.meta.url)),
+                                  screen: await pageScreen(page) });
     await page.waitForTimeout(500);
     const outside = await page.screenshot({ path: join(shots, "outside.png") });
     const before = await pictureFacts(page, outside);
@@ -95,9 +112,9 @@ async function playOnSaves(page, script) {
 }
 
 test("progress made in a chapter survives a page reload", () => withBrowser({ touch: true }, async ({ page, log }) => {
-  const walk = runnerTaps({ runner, content: fixture, scene: "Rewards", script: join(scripts, "menu-during-reward.run"),
-                            height: HEIGHT });
   await openGame(page, rooms.url + "?scene=Rewards");
+  const walk = runnerTaps({ runner, content: fixture, scene: "Rewards", script: join(scripts, "menu-during-reward.run"),
+                            screen: await pageScreen(page) });
   await playTaps(page, walk);
   await dataFolderStored(page);
   await page.reload();
@@ -108,9 +125,9 @@ test("progress made in a chapter survives a page reload", () => withBrowser({ to
 
 test("a page hidden in the middle of a reward keeps the visit as going back to the menu would",
      () => withBrowser({ touch: true }, async ({ page, log }) => {
-  const walk = runnerTaps({ runner, content: fixture, scene: "Rewards", script: join(scripts, "hide-during-reward.run"),
-                            height: HEIGHT });
   await openGame(page, rooms.url + "?scene=Rewards");
+  const walk = runnerTaps({ runner, content: fixture, scene: "Rewards", script: join(scripts, "hide-during-reward.run"),
+                            screen: await pageScreen(page) });
   await playTaps(page, walk);
   // As the browser does when the tab is closed or left for another app.
   await page.evaluate(() => {

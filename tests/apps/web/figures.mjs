@@ -47,7 +47,8 @@ const frameTimes = (page, ms) => page.evaluate(ms => new Promise(resolve => {
   setTimeout(() => {
     Module.preMainLoop = Module.postMainLoop = undefined;
     const mean = xs => xs.reduce((a, b) => a + b, 0) / xs.length;
-    resolve({ fps: 1000 / mean(frames), work: mean(work), frames: frames.length });
+    resolve({ fps: 1000 / mean(frames), work: mean(work), frames: frames.length,
+              canvas: `${Module.canvas.width}x${Module.canvas.height}` });
   }, ms);
 }), ms);
 
@@ -70,8 +71,8 @@ try {
     await openGame(browser.page, url);
     await browser.page.waitForTimeout(1000);
     const f = await frameTimes(browser.page, 3000);
-    console.log(`${what} at 1920x1080: ${f.fps.toFixed(1)} frames a second, the game's work and drawing ` +
-                `${f.work.toFixed(2)} ms a frame (${f.frames} frames)`);
+    console.log(`${what} at 1920x1080 (a ${f.canvas} canvas): ${f.fps.toFixed(1)} frames a second, the game's ` +
+                `work and drawing ${f.work.toFixed(2)} ms a frame (${f.frames} frames)`);
     await browser.close();
   }
 } finally {

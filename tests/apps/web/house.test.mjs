@@ -12,7 +12,7 @@ import { join } from "node:path";
 import { dataFolderStored, env, noErrors, openGame, readDataFolder, sceneName, waitForFirstFrame,
          withBrowser } from "./Browser.mjs";
 import { startServer } from "./StaticServer.mjs";
-import { playTaps, runnerTaps, runWasmRunner } from "./Walkthrough.mjs";
+import { pageScreen, playTaps, runnerTaps, runWasmRunner } from "./Walkthrough.mjs";
 
 const site = env("EQ_WEB_SITE"), runner = env("EQ_RUN_JS"), content = env("EQ_WEB_CONTENT");
 const shots = env("EQ_WEB_SHOTS");
@@ -27,10 +27,10 @@ after(() => game?.stop());
 
 test("the House from the car to the Lab through touches, its progress kept across a reload", () =>
   withBrowser({ width: WIDTH, height: HEIGHT, touch: true }, async ({ page, log }) => {
-    const walk = runnerTaps({ runner, content, scene: "House", script: join(content, "scripts", "house.run"),
-                              width: WIDTH, height: HEIGHT });
-    assert.ok(walk.taps.some(t => t.what === "pinch"), "the walk closes its close-ups with pinches");
     await openGame(page, game.url + "?scene=House");
+    const walk = runnerTaps({ runner, content, scene: "House", script: join(content, "scripts", "house.run"),
+                              screen: await pageScreen(page) });
+    assert.ok(walk.taps.some(t => t.what === "pinch"), "the walk closes its close-ups with pinches");
     await playTaps(page, walk);
     await page.screenshot({ path: join(shots, "house-end.png") });
     assert.equal(await sceneName(page), "Lab", "the car took the player on to the Lab");

@@ -167,3 +167,21 @@ TEST_F(DrawnScene, TheInterfaceIsDrawnOverTheSceneWithItsColours) {
     EXPECT_LT(s.drawCalls, s.parts + s.labels + 1) << "a box painted alike all round is one call";
     EXPECT_GE(s.drawCalls, s.shapes + s.labels + 1);
 }
+
+// The light loop is written out once a light with i a constant, braces inside
+// it kept, and the text around it as it was; a shader without it is unchanged.
+TEST(LightLoop, IsWrittenOutOnceForEachLight) {
+    const std::string loop(eng::render::FrameRenderer::kLightLoop);
+    const std::string shader = "vec3 f() {\n    " + loop + " if (i >= SUNS) { x += a[i]; } }\n    return x;\n}";
+    struct Case {
+        int lights;
+        std::string unrolled;
+    };
+    const Case cases[] = {
+        {0, "vec3 f() {\n    \n    return x;\n}"},
+        {2, "vec3 f() {\n    { const int i = 0; if (i >= SUNS) { x += a[i]; } }{ const int i = 1; if (i >= SUNS) { x += a[i]; } }"
+            "\n    return x;\n}"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(eng::render::FrameRenderer::unrollLightLoop(shader, c.lights), c.unrolled);
+    EXPECT_EQ(eng::render::FrameRenderer::unrollLightLoop("void main() {}", 3), "void main() {}");
+}

@@ -44,6 +44,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -119,6 +120,14 @@ public:
     SceneObject* objectAt(World& world, Vec2 pixel);
 
     const FrameStats& stats() const { return stats_; }
+    // The shader with its light loop (kLightLoop up to its closing brace)
+    // written out once for each of the lights, i a constant in each copy:
+    // software GL in browsers runs the loop as written, reading the light
+    // arrays lane by lane and working out every kind of light for each,
+    // which halved the frame rate of a lit room. A shader without the loop
+    // comes back as it was.
+    static constexpr std::string_view kLightLoop = "for (int i = 0; i < LIGHTS; ++i) {";
+    static std::string unrollLightLoop(std::string_view shader, int lights);
     const Font& font() const { return font_; }
     const PictureBook& pictures() const { return pictures_; }
 
