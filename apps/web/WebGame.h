@@ -29,8 +29,8 @@ public:
     static constexpr float kCssDotsPerInch = 96;
     // Where WebGL is drawn on the processor a frame costs by the pixel: the
     // canvas holds at most this many (a 1920x1080 page gets 768x432, which
-    // the House's rooms draw at 60 frames a second in headless chromium
-    // here), and the browser stretches it over the page.
+    // the menu draws at 60 frames a second in headless chromium here and the
+    // House at nearly that), and the browser stretches it over the page.
     static constexpr double kSoftwareGlPixels = 768 * 432;
     // Fingers get small numbers in the order they touch; the mouse is finger 0.
     static constexpr int kMouseFinger = 0;

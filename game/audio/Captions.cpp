@@ -30,7 +30,7 @@ void Captions::update() {
         const eng::Caption& last = clip->captions.back();
         const bool earlier = before != elapsed_.end() && before->second >= last.start && t >= before->second;
         if (t >= last.start && !earlier && captionsOn())
-            if (ClueLog* log = ClueLog::instance.exists() ? ClueLog::instance.get() : nullptr) log->heard(last.text);
+            if (ClueLog* log = ClueLog::instance.find()) log->heard(last.text);
         bool pending = false;
         for (const eng::Caption& c : clip->captions) {
             pending |= t < c.end;

@@ -10,11 +10,6 @@ namespace game {
 
 namespace {
 
-// A scene without one (a closed window in a scene that keeps nothing) is no fault.
-template <typename T>
-T* registered(eng::RegisteredInstance<T>& instance) {
-    return instance.exists() ? instance.get() : nullptr;
-}
 
 // Those already playing end before the save, so it holds the reward with the
 // item it used up; then both records, the scene objects first.
@@ -27,8 +22,8 @@ eng::Routine SaveAfterRewards() {
 // Input is left as it is: a page hidden for a while comes back to its visit.
 eng::Routine SaveWhenRestored() {
     co_await eng::Until([] {
-        const ObjectsToSave* objects = registered(ObjectsToSave::objectToSaveInstance);
-        const ScriptDataToSave* script = registered(ScriptDataToSave::scriptDataToSaveInstance);
+        const ObjectsToSave* objects = ObjectsToSave::objectToSaveInstance.find();
+        const ScriptDataToSave* script = ScriptDataToSave::scriptDataToSaveInstance.find();
         return (!objects || objects->loadedThisVisit()) && (!script || script->loadedThisVisit());
     });
     co_await SaveAfterRewards();
@@ -51,8 +46,9 @@ eng::Routine CompleteChapter(std::string chapterName, int chapterOpened) {
 }
 
 eng::RoutineId StartSavingBeforeClose() {
-    ObjectsToSave* objects = registered(ObjectsToSave::objectToSaveInstance);
-    ScriptDataToSave* script = registered(ScriptDataToSave::scriptDataToSaveInstance);
+    // A scene that keeps nothing has neither, and that is no fault.
+    ObjectsToSave* objects = ObjectsToSave::objectToSaveInstance.find();
+    ScriptDataToSave* script = ScriptDataToSave::scriptDataToSaveInstance.find();
     eng::Behaviour* saver = objects ? static_cast<eng::Behaviour*>(objects) : script;
     return saver ? saver->startSceneRoutine(SaveWhenRestored()) : eng::RoutineId{};
 }

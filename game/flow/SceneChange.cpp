@@ -9,11 +9,11 @@ namespace game {
 // The curtain is the menu's, kept for the whole run; a chapter started on its
 // own (a tool's or a test's --scene) changes scenes without one.
 void closeCurtain() {
-    if (LoadingScreen::loadingScreenInstance.exists()) LoadingScreen::loadingScreenInstance.get()->LoadingIn();
+    if (LoadingScreen* curtain = LoadingScreen::loadingScreenInstance.find()) curtain->LoadingIn();
 }
 
 void openCurtain() {
-    if (LoadingScreen::loadingScreenInstance.exists()) LoadingScreen::loadingScreenInstance.get()->LoadingOut();
+    if (LoadingScreen* curtain = LoadingScreen::loadingScreenInstance.find()) curtain->LoadingOut();
 }
 
 eng::Routine LoadWhenCurtainClosed(SceneTarget target, std::function<void()> atActivation) {

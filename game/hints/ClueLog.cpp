@@ -195,7 +195,7 @@ void ClueLog::store() const {
 
 void ClueLog::forgetAll() {
     eng::settings::deleteKey(kSettingKey);
-    if (ClueLog* log = instance.exists() ? instance.get() : nullptr) {
+    if (ClueLog* log = instance.find()) {
         log->entries_.clear();
         log->running_ = false;
         log->showPage();

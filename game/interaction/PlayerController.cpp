@@ -40,7 +40,7 @@ constexpr float kReturnTime = 1;  // seconds the pinch return takes
 
 // A scene without an inventory bar (the menu) has no highlights to clear.
 void resetSlotHighlights() {
-    if (UIColorReset::uiColorResetInstance.exists()) UIColorReset::uiColorResetInstance.get()->ResetColor();
+    if (UIColorReset* reset = UIColorReset::uiColorResetInstance.find()) reset->ResetColor();
 }
 
 // A tag promises a behaviour; a scene that breaks the promise gets told which object.

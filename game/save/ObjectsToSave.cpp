@@ -37,8 +37,8 @@ void ObjectsToSave::OnSave() {
         localSaveData.objects.push_back(std::move(entry));
     }
     // A scene without an inventory (the menu) saves an empty one.
-    if (Inventory::instance.exists())
-        for (const Item* item : Inventory::instance.get()->items) localSaveData.inventoryObjects.push_back({item->name});
+    if (const Inventory* inventory = Inventory::instance.find())
+        for (const Item* item : inventory->items) localSaveData.inventoryObjects.push_back({item->name});
     SerializationManager::Save(fileSaveName, localSaveData);
 }
 

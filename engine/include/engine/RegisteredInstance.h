@@ -18,7 +18,8 @@
 //   the first instance in the next scene registers itself.
 // - Callers go through get(); when no instance exists it logs one error naming
 //   the class (again only after an instance has come and gone) and returns null,
-//   so the caller skips the call instead of crashing.
+//   so the caller skips the call instead of crashing. find() returns null
+//   without a word, for callers in whose scenes the class is rightly absent.
 #include <string>
 
 #include "engine/Log.h"
@@ -58,6 +59,7 @@ public:
     }
     // Whether an instance is registered, without reporting its absence.
     bool exists() const { return static_cast<bool>(ref_); }
+    T* find() const { return ref_.get(); }
 
 private:
     const char* className_;

@@ -887,12 +887,13 @@ std::uint32_t FrameRenderer::lightsFor(const LightSet& lights, Vec3 centre, Quat
     const int most = level_ >= kHighlightLevel ? kPixelLightsHigh : level_ >= kPixelLightLevel ? kPixelLightsMedium : kVertexLights;
     std::array<std::pair<float, int>, kMaxLights> strength{};
     int reached = 0;
+    const Quat toBox = rotation.inverse();
     for (int i = 0; i < lights.count; ++i) {
         const auto k = static_cast<std::size_t>(i);
         float reach = 1;
         if (lights.place[k * 4 + 3] > 0.5f) {
             const Vec3 at{lights.place[k * 4], lights.place[k * 4 + 1], lights.place[k * 4 + 2]};
-            const Vec3 local = rotation.inverse() * (at - centre);
+            const Vec3 local = toBox * (at - centre);
             const Vec3 outside{std::max(0.0f, std::abs(local.x) - half.x), std::max(0.0f, std::abs(local.y) - half.y),
                                std::max(0.0f, std::abs(local.z) - half.z)};
             const float x = outside.length() * lights.reach[k * 2];

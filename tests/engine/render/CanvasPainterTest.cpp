@@ -33,6 +33,15 @@ struct Painted : testing::Test {
         r.sizeDelta = size;
         return o;
     }
+    // A text of letters 40 units high in a widget of its own at the middle.
+    eng::Text& words(const char* name, eng::Vec2 size, std::string text,
+                     eng::TextAlignment alignment = eng::TextAlignment::UpperLeft) {
+        auto& t = widget(name, {0, 0}, size).add<eng::Text>();
+        t.text = std::move(text);
+        t.fontSize = 40;
+        t.alignment = alignment;
+        return t;
+    }
     // The colour of the last triangle covering the point: the one drawn on top.
     std::optional<eng::Color> topColourAt(eng::Vec2 p) {
         std::vector<UiVertex> v;
@@ -110,11 +119,7 @@ eng::Rect paintedBounds(eng::render::CanvasPainter& painter, eng::World& world) 
 }  // namespace
 
 TEST_F(Painted, TextsGrowWithTheCanvasAndStayInTheirAlignment) {
-    auto& label = widget("Label", {0, 0}, {600, 200});
-    auto& text = label.add<eng::Text>();
-    text.text = "Back";
-    text.fontSize = 40;
-    text.alignment = eng::TextAlignment::LowerRight;
+    auto& label = words("Label", {600, 200}, "Back", eng::TextAlignment::LowerRight).object();
     auto bounds = [&] { return paintedBounds(painter, world); };
     const eng::Rect rect = label.get<eng::UiRect>()->screenRect();
     const eng::Rect small = bounds();
@@ -130,32 +135,25 @@ TEST_F(Painted, TextsGrowWithTheCanvasAndStayInTheirAlignment) {
 }
 
 TEST_F(Painted, AWordsPlateHugsTheWordsAndLiesUnderThem) {
-    auto& caption = widget("Caption", {0, 0}, {1200, 300});
-    auto& text = caption.add<eng::Text>();
-    text.text = "Ding";
-    text.fontSize = 40;
-    text.alignment = eng::TextAlignment::LowerCenter;
-    const eng::Rect words = paintedBounds(painter, world);
-    const eng::Rect rect = caption.get<eng::UiRect>()->screenRect();
-    const eng::Vec2 beside{words.min.x - 4, words.center().y};
+    auto& text = words("Caption", {1200, 300}, "Ding", eng::TextAlignment::LowerCenter);
+    const eng::Rect laid = paintedBounds(painter, world);
+    const eng::Rect rect = text.object().get<eng::UiRect>()->screenRect();
+    const eng::Vec2 beside{laid.min.x - 4, laid.center().y};
     EXPECT_FALSE(topColourAt(beside)) << "no plate unless asked for";
 
     text.backing = {0, 0, 0, 0.7f};
     const eng::Rect plated = paintedBounds(painter, world);
     EXPECT_EQ(topColourAt(beside), (eng::Color{0, 0, 0, 0.7f})) << "a margin around the words";
-    EXPECT_LT(plated.size().x, words.size().x + 40) << "as wide as the words, not the rectangle";
-    EXPECT_FALSE(topColourAt({rect.min.x + 10, words.center().y}));
-    EXPECT_FALSE(topColourAt({words.center().x, rect.max.y - 10})) << "nor as high";
-    EXPECT_EQ(topColourAt(words.center()), text.color) << "the words on top";
+    EXPECT_LT(plated.size().x, laid.size().x + 40) << "as wide as the words, not the rectangle";
+    EXPECT_FALSE(topColourAt({rect.min.x + 10, laid.center().y}));
+    EXPECT_FALSE(topColourAt({laid.center().x, rect.max.y - 10})) << "nor as high";
+    EXPECT_EQ(topColourAt(laid.center()), text.color) << "the words on top";
     text.text.clear();
     EXPECT_FALSE(topColourAt(beside)) << "no words, no plate";
 }
 
 TEST_F(Painted, TheTextSizeGrowsTextsAsFarAsTheirRectanglesAllow) {
-    auto& label = widget("Label", {0, 0}, {900, 120});
-    auto& text = label.add<eng::Text>();
-    text.text = "Back";
-    text.fontSize = 40;
+    auto& text = words("Label", {900, 120}, "Back");
     world.step(eng::Time::kFixedStep);
     const float normal = paintedBounds(painter, world).size().y;
     struct Case {
@@ -178,7 +176,7 @@ TEST_F(Painted, TheTextSizeGrowsTextsAsFarAsTheirRectanglesAllow) {
     for (const Case& c : cases) {
         text.text = c.words;
         text.followsTextSize = c.follows;
-        label.get<eng::UiRect>()->sizeDelta = c.box;
+        text.object().get<eng::UiRect>()->sizeDelta = c.box;
         world.ui().setTextScale(c.scale);
         const eng::Rect drawn = paintedBounds(painter, world);
         EXPECT_GE(drawn.size().y / normal, c.low) << c.what;
