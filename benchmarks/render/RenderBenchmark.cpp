@@ -4,7 +4,8 @@
 // with icons, a speech picture and a portrait), in plain paint.
 // BM_DrawFurnishedRoom: the House's living room furnished with the templates
 // of the prop library, lit by their lamps, daylight and the room's ambient.
-// BM_DrawGame: the game's menu and the House as the game runs them.
+// BM_DrawGame: the game's menu and each chapter's opening view as the game
+// runs them.
 // Run under a display, with the rasteriser's threads fixed so that figures
 // compare across machines and loads, e.g.
 //     LP_NUM_THREADS=4 xvfb-run -a -s "-screen 0 1920x1080x24" build/release/benchmarks/eq_bench_render
@@ -39,8 +40,8 @@ namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
 const std::filesystem::path kContent = std::filesystem::path(EQ_SOURCE_DIR) / "content";
-constexpr float kPropScale = 3;
-constexpr float kSettleSeconds = 15;  // game time before the game's frames are timed: the menu's opening is over  // the House's rooms are twenty units across, props are in metres
+constexpr float kPropScale = 3;        // the House's rooms are twenty units across, props are in metres
+constexpr float kSettleSeconds = 15;   // game time before the game's frames are timed: the menu's opening is over
 
 eng::SceneObject& shape(eng::World& w, const char* name, eng::PrimitiveShape s, eng::Vec3 at, eng::Vec3 size,
                         eng::Color colour, std::string label = {}) {
@@ -272,8 +273,8 @@ void BM_DrawFurnishedRoom(benchmark::State& state) { drawRoom(state, furnishLivi
 BENCHMARK(BM_DrawFurnishedRoom)->Arg(5)->Arg(4)->Arg(3)->Unit(benchmark::kMillisecond);
 
 // The game itself, as the browser's figures see it: the menu of a first
-// launch once its opening is over, and the House from its start (outside, its
-// busiest view), at the quality level the game sets.
+// launch once its opening is over, and each chapter from its start, at the
+// quality level the game sets.
 void BM_DrawGame(benchmark::State& state, const char* scene) {
     eng::log::setSink(nullptr);
     std::string why;
@@ -294,6 +295,11 @@ void BM_DrawGame(benchmark::State& state, const char* scene) {
 }
 BENCHMARK_CAPTURE(BM_DrawGame, Menu, "")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DrawGame, House, "House")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawGame, Lab, "Lab")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawGame, School, "School")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawGame, Office, "Office")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawGame, Warehouse, "Warehouse")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawGame, Hospital, "Hospital")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -525,6 +525,12 @@ const FrameRenderer::Mesh& FrameRenderer::meshOf(const ShapeRecipe& recipe, int 
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(built.indices.size() * sizeof(std::uint16_t)),
                  built.indices.data(), GL_STATIC_DRAW);
     m.parts = built.parts;
+    if (!built.vertices.empty()) m.low = m.high = built.vertices.front().position;
+    for (const MeshVertex& v : built.vertices)
+        for (int a = 0; a < 3; ++a) {
+            m.low[a] = std::min(m.low[a], v.position[a]);
+            m.high[a] = std::max(m.high[a], v.position[a]);
+        }
     boundMesh_ = nullptr;
     return m;
 }
@@ -568,6 +574,9 @@ std::vector<FrameRenderer::Drawable> FrameRenderer::collect(World& world, const 
         const Mesh& mesh = meshFor(*r, cellsFor(*r, extent, perVertex && count % 100 > 0), detail, sharp);
         const Matrix4 placement = Matrix4::placement(t.position(), t.rotation(), scale);
         const Matrix4 model = atSize ? placement : Matrix4::placement(t.position(), t.rotation(), scaled(scale, r->size));
+        // What the view cannot show costs no draw (a room's neighbours, a
+        // shelf behind the turned camera); its shadow lies within its box too.
+        if (!view.mayShow(model, mesh.low, mesh.high)) continue;
         const float depth = view.depthOf(t.position());
         const GLuint texture = textureOf(world, *r, extent);
         // Far enough for the whole shape: its centre's depth plus its half diagonal.
@@ -792,9 +801,22 @@ void FrameRenderer::updateTextures(World& world) {
         if (!target->bind(kTextureSize, kTextureSize)) continue;
         paintInto(*target, frame, {0, 0, 0, 1});
     }
-    // Cameras drawing into textures: the monitor wall shows another room.
+    // Cameras drawing into textures: the monitor wall shows another room. A
+    // camera's pass draws a scene again, so only for textures on view, or on
+    // a monitor another such camera sees.
+    std::set<std::string> wanted;
+    if (const Camera* main = world.rendering().mainCamera()) texturesSeen(world, CameraView::of(*main, screenOf(world), 1), wanted);
+    std::set<const Camera*> followed;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Camera* c : world.rendering().cameras())
+            if (wanted.count(c->targetTexture) && followed.insert(c).second) {
+                texturesSeen(world, CameraView::of(*c, {kTextureSize, kTextureSize}, 1), wanted);
+                grew = true;
+            }
+    }
     for (const Camera* c : world.rendering().cameras()) {
-        if (c->targetTexture.empty() || !c->enabled || !isOn(*c)) continue;
+        if (!wanted.count(c->targetTexture) || !c->enabled || !isOn(*c)) continue;
         std::unique_ptr<OffscreenTarget>& target = textures_[c->targetTexture];
         if (!target) target = std::make_unique<OffscreenTarget>();
         if (!target->bind(kTextureSize, kTextureSize)) continue;
@@ -807,6 +829,16 @@ void FrameRenderer::updateTextures(World& world) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         drawScene(world, CameraView::of(*c, {kTextureSize, kTextureSize}, 1), {&c->targetTexture});
         ++stats_.texturePasses;
+    }
+}
+
+void FrameRenderer::texturesSeen(World& world, const CameraView& view, std::set<std::string>& seen) {
+    static constexpr Vec3 kLow{-0.5f, -0.5f, -0.5f}, kHigh{0.5f, 0.5f, 0.5f};
+    for (const Renderer* r : world.rendering().renderers()) {
+        if (r->renderTexture.empty() || !r->enabled || !isOn(*r) || seen.count(r->renderTexture)) continue;
+        const Transform& t = r->transform();
+        if (view.mayShow(Matrix4::placement(t.position(), t.rotation(), extentOf(*r, t.lossyScale())), kLow, kHigh))
+            seen.insert(r->renderTexture);
     }
 }
 

@@ -209,6 +209,65 @@ TEST_F(Looks, OneRenderTextureShowsOnEveryScreenThatNamesIt) {
     }
 }
 
+TEST_F(Looks, WhatTheViewCannotShowIsNotDrawn) {
+    draw();  // the room's prop pictures, drawn once and kept
+    draw();
+    const int shapes = renderer.stats().shapes;
+    auto box = [&](const char* name, eng::Vec3 at, eng::Vec3 size) {
+        eng::SceneObject& o = world().create(name);
+        o.transform().setLocalPosition(at);
+        auto& r = o.add<eng::Renderer>();
+        r.size = size;
+        r.materials = {eng::Material{.color = {1, 0, 1, 1}, .emission = {1, 0, 1, 1}}};
+    };
+    box("Beside", {40, 3, 0}, {1, 1, 1});
+    box("Behind", {0, 6.2f, -25}, {1, 1, 1});
+    // A bar whose middle is off the right edge and whose end reaches in.
+    const auto right = static_cast<float>(world().input().screenWidth());
+    box("Reaching In", {11, 3, 0}, {10, 0.5f, 0.5f});
+    ASSERT_GT(screenOf({11, 3, 0}).x, right);
+    ASSERT_LT(screenOf({6.5f, 3, 0}).x, right - 20);
+    world().step(eng::Time::kFixedStep);
+    const Rgb end = drawnAt(screenOf({6.5f, 3, -0.25f}));
+    EXPECT_EQ(renderer.stats().shapes, shapes + 1) << "only the bar reaching in costs a draw";
+    EXPECT_GT(end.r, 0.8f) << "and its end shows";
+    EXPECT_LT(end.g, 0.3f);
+}
+
+TEST_F(Looks, ACameraDrawsIntoItsTextureOnlyWhileAScreenOnViewShowsIt) {
+    object("Feed").setActive(false);
+    draw();  // the room's prop pictures, drawn once and kept
+    draw();
+    const int clips = renderer.stats().texturePasses;  // the room's own screens playing clips
+    auto camera = [&](const char* name, eng::Vec3 at, const char* texture) {
+        eng::SceneObject& o = world().create(name);
+        o.transform().setLocalPosition(at);
+        auto& c = o.add<eng::Camera>();
+        c.orthographicSize = 0.5f;
+        c.targetTexture = texture;
+    };
+    // The wall camera looks at a room far off the main view, where a screen
+    // shows the spare camera's texture.
+    camera("Wall Camera", {60, 3, -5}, "Wall Feed");
+    camera("Spare Camera", {5, 1, -5}, "Spare Feed");
+    world().step(eng::Time::kFixedStep);
+    draw();
+    EXPECT_EQ(renderer.stats().texturePasses, clips + 1) << "the monitors on view show the wall camera; no screen shows the spare";
+    eng::SceneObject& screen = world().create("Far Screen");
+    screen.transform().setLocalPosition({60, 3, 0});
+    auto& shows = screen.add<eng::Renderer>();
+    shows.shape = eng::PrimitiveShape::Quad;
+    shows.size = {0.6f, 0.6f, 1};
+    shows.renderTexture = "Spare Feed";
+    world().step(eng::Time::kFixedStep);
+    draw();
+    EXPECT_EQ(renderer.stats().texturePasses, clips + 2) << "the spare is drawn for the screen the wall camera sees";
+    for (const char* monitor : {"Left Monitor", "Right Monitor"}) object(monitor).transform().setLocalPosition({-60, 4.2f, 5.85f});
+    world().step(eng::Time::kFixedStep);
+    draw();
+    EXPECT_EQ(renderer.stats().texturePasses, clips) << "with the monitors off the view neither camera draws";
+}
+
 TEST_F(Looks, WordsACameraSeesReadOnItsScreensFromItsFirstFrame) {
     // The camera's target is made in a later frame's own pass, once the
     // room's pictures are painted: an "O" on a sign shows the sign through

@@ -24,6 +24,11 @@ struct CameraView {
     static CameraView of(const Camera& camera, Vec2 screenSize, float farDepth);
 
     float depthOf(Vec3 world) const { return (rotation.inverse() * (world - position)).z; }
+    // Whether any of the box from low to high, placed by model, can fall in
+    // the view: false when it lies wholly beside the view or behind its near
+    // side (what lies beyond is never cut off, the far side being set from
+    // what is drawn).
+    bool mayShow(const Matrix4& model, Vec3 low, Vec3 high) const;
     // World to clip space; x and y land on the pixels worldToScreenPoint gives.
     Matrix4 viewProjection() const;
 };

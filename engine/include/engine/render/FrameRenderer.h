@@ -135,6 +135,7 @@ private:
     struct Mesh {
         GLuint vertices = 0, indices = 0;
         std::vector<MeshPart> parts;
+        Vec3 low, high;  // the box round its vertices
     };
     // Flat sides at least kFineSide across get kFineCells a side where light
     // is worked out at the vertices and a lamp reaches them (daylight and
@@ -236,6 +237,8 @@ private:
     GLuint propTexture(World& world, const std::string& prop);
     void paintInto(OffscreenTarget& target, const Picture& picture, Color clear);
     void updateTextures(World& world);
+    // Adds to seen the render textures named by shapes the view may show.
+    static void texturesSeen(World& world, const CameraView& view, std::set<std::string>& seen);
     static LightSet lightsOf(World& world, const CameraView& view);
 
     // One scene pass into the bound framebuffer, already cleared.
