@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <random>
+
 #include "engine/App.h"
 #include "engine/Audio.h"
 #include "engine/ClassRegistry.h"
@@ -22,12 +24,16 @@ std::filesystem::path freshDataFolder(const std::string& program, std::string& w
         why = "no temporary folder (" + ec.message() + "; set TMPDIR to a writable folder)";
         return {};
     }
+    // Under the browser compiler every process has the same id, so a random
+    // number keeps programs run side by side (the tests) off each other's
+    // names; a name another program made and removed meanwhile is only taken.
+    const std::string token = std::to_string(std::random_device{}());
     for (int i = 0; i <= 100; ++i) {
         std::string name = program;
-        name.append("-").append(std::to_string(::getpid())).append("-").append(std::to_string(i));
+        name.append("-").append(std::to_string(::getpid())).append("-").append(token).append("-").append(std::to_string(i));
         const auto candidate = base / name;
         if (std::filesystem::create_directory(candidate, ec)) return candidate;
-        if (ec) {
+        if (ec && ec != std::errc::file_exists) {
             why = "cannot make a folder in " + base.string() + " (" + ec.message() + ")";
             return {};
         }
