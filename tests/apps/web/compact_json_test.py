@@ -10,21 +10,16 @@ from compact_json import CompactError, compact, main  # noqa: E402
 
 
 class CompactTest(unittest.TestCase):
-    def test_drops_comments_and_space_outside_strings(self):
+    def test_compacts(self):
         cases = [
+            # Comments and the space between tokens go.
             ('// a note\n{\n  "a": 1, // why\n  "b": [1, 2]\n}\n', '{"a":1,"b":[1,2]}'),
             ('{"a": /* inline */ true}', '{"a":true}'),
             ('/* over\n two lines */ [null]', "[null]"),
             ('{"a": 1} // no line break at the end', '{"a":1}'),
             ('[1, // a line ending in a carriage return\r 2]', "[1,2]"),
             ("\t[ \r\n ]\n", "[]"),
-        ]
-        for text, expected in cases:
-            with self.subTest(text=text):
-                self.assertEqual(compact(text), expected)
-
-    def test_keeps_strings_and_numbers_as_written(self):
-        cases = [
+            # Strings and numbers stay as written.
             ('{"page": "https://example.test/store"}', '{"page":"https://example.test/store"}'),
             ('{"note": "a /* not a comment */ b"}', '{"note":"a /* not a comment */ b"}'),
             ('{"spaced": "  two  spaces  ", "tab": "\\t"}', '{"spaced":"  two  spaces  ","tab":"\\t"}'),
@@ -32,15 +27,13 @@ class CompactTest(unittest.TestCase):
             ('{"backslash": "C:\\\\", "next": "//"}', '{"backslash":"C:\\\\","next":"//"}'),
             ('{"name": "Café ♪"}', '{"name":"Café ♪"}'),
             ("[1.50, -0.0, 1e5, 2E-3, 12345678901234567890]", "[1.50,-0.0,1e5,2E-3,12345678901234567890]"),
+            # Two tokens never run together: not JSON before, and still not
+            # after, so the game's parser reports it instead of reading "12".
+            ("[1 2]", "[1 2]"),
+            ("[1 /* */ 2]", "[1 2]"),
+            ("[true\nfalse]", "[true false]"),
         ]
         for text, expected in cases:
-            with self.subTest(text=text):
-                self.assertEqual(compact(text), expected)
-
-    def test_never_runs_two_tokens_together(self):
-        # Not JSON before, and still not JSON after: the game's parser reports
-        # it instead of reading another number.
-        for text, expected in [("[1 2]", "[1 2]"), ("[1 /* */ 2]", "[1 2]"), ("[true\nfalse]", "[true false]")]:
             with self.subTest(text=text):
                 self.assertEqual(compact(text), expected)
 
