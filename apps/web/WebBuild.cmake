@@ -47,6 +47,11 @@ set(EQ_FILE_PACKAGER ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_program(EQ_PYFTSUBSET pyftsubset REQUIRED)
 set(EQ_COMPACT_JSON ${CMAKE_CURRENT_LIST_DIR}/compact_json.py)
+# The compiler only strips the white space from the scripts it writes; terser
+# also shortens their local names and folds their code (global names, which the
+# page and the two scripts share, and every property stay). Debian: terser.
+find_program(EQ_TERSER terser REQUIRED)
+set(EQ_MINIFY_JS ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${EQ_TERSER} --compress --mangle --output)
 set(EQ_WEB_FONT fonts/DejaVuSans.ttf)
 set(EQ_WEB_FONT_CHARACTERS "U+0020-007E,U+00A0-00FF,U+2010-2027,U+2669-266D")
 function(eq_web_content target site folder)
@@ -61,6 +66,7 @@ function(eq_web_content target site folder)
     COMMAND ${CMAKE_COMMAND} -E make_directory ${site}
     COMMAND ${Python3_EXECUTABLE} ${EQ_FILE_PACKAGER} ${site}/content.data --preload ${stage}@/content
             --exclude "*.md" "*.run" --js-output=${site}/content.js
+    COMMAND ${EQ_MINIFY_JS} ${site}/content.js ${site}/content.js
     DEPENDS ${files} ${EQ_COMPACT_JSON} ${ARGN}
     COMMENT "Packing ${folder} for the page")
   add_custom_target(${target} ALL DEPENDS ${site}/content.data ${site}/content.js)
