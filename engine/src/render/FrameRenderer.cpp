@@ -34,10 +34,11 @@ constexpr GLint kPictureUnit = 1;  // the atlas keeps unit 0
 // The light loop, shared by both ways of lighting: in the vertex shader for
 // the lowest quality, in the fragment shader above it. A program is built
 // for each number of lights (LIGHTS: first SUNS directional ones, then POINTS
-// point lights, then spots), so the loop unrolls, every uniform is read at a
-// fixed index and each light costs only what its kind needs: software GL reads
-// an array at a varying index lane by lane, and works out both sides of a
-// branch, which cost more than all the rest of a pixel's work.
+// point lights, then spots), and the loop is a template written out once per
+// light with LIGHT its index, so every uniform is read at a fixed index and
+// each copy holds only what its light's kind needs: software GL reads an
+// array at a varying index lane by lane, and runs every line of a shader,
+// both sides of a branch and code whose result is never used.
 const char* kLighting = R"(
 uniform vec3 uSky;
 uniform vec3 uGround;
@@ -54,30 +55,60 @@ vec3 lightAt(vec3 p, vec3 n, vec3 v, out vec3 shine) {
     shine = vec3(0.0);
 #if LIGHTS > 0
     for (int i = 0; i < LIGHTS; ++i) {
+#if LIGHT < SUNS
         vec3 towards = uLightPlace[i].xyz;
         float reach = 1.0;
-        if (i >= SUNS) {
-            // One inverse square root gives both the direction and the
-            // distance: software GL pays for every division per pixel.
-            vec3 d = uLightPlace[i].xyz - p;
-            float near = inversesqrt(max(dot(d, d), 1e-8));
-            towards = d * near;
-            // Bright near, a long gentle tail, exactly nothing at the range.
-            float x = min(dot(d, d) * near * uLightReach[i].x, 1.0);
-            float f = 1.0 - x * x;
-            reach = f * f / (1.0 + 4.0 * x * x);
-            if (i >= SUNS + POINTS)
-                reach *= smoothstep(uLightCone[i].w, uLightReach[i].y, dot(-towards, uLightCone[i].xyz));
-        }
+#else
+        // One inverse square root gives both the direction and the
+        // distance: software GL pays for every division per pixel.
+        vec3 d = uLightPlace[i].xyz - p;
+        float near = inversesqrt(max(dot(d, d), 1e-8));
+        vec3 towards = d * near;
+        // Bright near, a long gentle tail, exactly nothing at the range.
+        float x = min(dot(d, d) * near * uLightReach[i].x, 1.0);
+        float f = 1.0 - x * x;
+        float reach = f * f / (1.0 + 4.0 * x * x);
+#if LIGHT >= SUNS + POINTS
+        reach *= smoothstep(uLightCone[i].w, uLightReach[i].y, dot(-towards, uLightCone[i].xyz));
+#endif
+#endif
         float facing = max(dot(n, towards), 0.0);
         light += uLightColor[i] * reach * facing;
 #ifdef HIGHLIGHTS
-        if (facing > 0.0) shine += uLightColor[i] * reach * pow(max(dot(n, normalize(towards + v)), 0.0), 40.0);
+        // Only a side facing the light shines (the sign is 1 there, else 0);
+        // the fortieth power by squaring, as pow is a logarithm and an
+        // exponential per pixel.
+        float h = max(dot(n, normalize(towards + v)), 0.0) * sign(facing);
+        float h8 = h * h;
+        h8 *= h8;
+        h8 *= h8;
+        float h32 = h8 * h8;
+        h32 *= h32;
+        shine += uLightColor[i] * reach * (h32 * h8);
 #endif
     }
 #endif
     return light;
 }
+)";
+
+// What a pixel is handed from the vertices, each only where the program
+// uses it: software GL works out every one for every pixel.
+const char* kVaryings = R"(
+varying vec3 vWorld;
+varying vec3 vNormal;
+#if defined(PICTURE) || defined(LABEL)
+varying vec2 vUv;
+#endif
+#if defined(PATTERNED) || defined(CORNERS)
+varying vec3 vSurface;  // the shape's own axes in world units: where patterns and corners are measured
+#endif
+#ifdef PATTERNED
+varying vec3 vFace;
+#endif
+#ifdef VERTEX_LIGHT
+varying vec3 vLight;
+#endif
 )";
 
 const char* kSurfaceVertex = R"(
@@ -88,21 +119,19 @@ uniform mat4 uViewProjection;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform vec3 uSurfaceScale;
-varying vec3 vWorld;
-varying vec3 vNormal;
-varying vec2 vUv;
-varying vec3 vSurface;  // the shape's own axes in world units: where patterns and corners are measured
-varying vec3 vFace;
-#ifdef VERTEX_LIGHT
-varying vec3 vLight;
-#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = normalize(uNormalMatrix * aNormal);
+#if defined(PICTURE) || defined(LABEL)
     vUv = aUv;
+#endif
+#if defined(PATTERNED) || defined(CORNERS)
     vSurface = aPosition * uSurfaceScale;
+#endif
+#ifdef PATTERNED
     vFace = aNormal;
+#endif
 #ifdef VERTEX_LIGHT
     vec3 unused;
     vLight = lightAt(vWorld, vNormal, vec3(0.0), unused);
@@ -119,17 +148,9 @@ uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform float uPatternScale;
 uniform vec3 uPatternColor;
-uniform vec4 uCorner;        // x how far the darkening reaches (0 none); y 0 walls, 1 a plane's rim; zw half extents
+uniform vec4 uCorner;        // CORNERS: x how far the darkening reaches; y 0 walls, 1 a plane's rim; zw half extents
 uniform vec3 uToCamera;
 uniform sampler2D uPicture;
-varying vec3 vWorld;
-varying vec3 vNormal;
-varying vec2 vUv;
-varying vec3 vSurface;
-varying vec3 vFace;
-#ifdef VERTEX_LIGHT
-varying vec3 vLight;
-#endif
 float hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
 // A sine to within a thousandth from a few multiplies, for the grain's
 // waves: software GL's own sin costs several times as much. (The hash keeps
@@ -140,7 +161,7 @@ float wave(float t) {
     return s + 0.225 * (s * abs(s) - s);
 }
 vec3 patterned(vec3 base) {
-#if PATTERN == 0 || PATTERN == 6
+#ifndef PATTERNED
     return base;
 #else
     vec3 f = abs(vFace);
@@ -197,15 +218,11 @@ void main() {
 #else
     vec3 light = lightAt(vWorld, n, uToCamera, shine);
 #endif
-    float shade = 1.0;
-#ifndef VERTEX_LIGHT
-    if (uCorner.x > 0.0) {
-        float edge = uCorner.y < 0.5 ? vSurface.y + uCorner.z
-                                     : min(uCorner.z - abs(vSurface.x), uCorner.w - abs(vSurface.z));
-        shade = mix(0.45, 1.0, smoothstep(0.0, uCorner.x, edge));
-    }
+#ifdef CORNERS
+    float edge = uCorner.y < 0.5 ? vSurface.y + uCorner.z : min(uCorner.z - abs(vSurface.x), uCorner.w - abs(vSurface.z));
+    light *= mix(0.45, 1.0, smoothstep(0.0, uCorner.x, edge));
 #endif
-    vec3 colour = base * light * shade + glow + shine * 0.6;
+    vec3 colour = base * light + glow + shine * 0.6;
 #if PATTERN == 6
     // Glass: edges seen at a slant catch more light.
     alpha = min(1.0, alpha + 0.35 * pow(1.0 - abs(dot(n, uToCamera)), 3.0));
@@ -383,8 +400,8 @@ bool FrameRenderer::start(const std::filesystem::path& content) {
     // build; the others are built when first drawn with.
     bool built = true;
     for (const Lighting l : {Lighting::PerVertex, Lighting::PerPixel})
-        built = built && surfaceProgram(l, SurfacePattern::Plain, Variant::Plain, 0, &why);
-    const std::string idVertex = std::string("#version 100\n") + kSurfaceVertex;
+        built = built && surfaceProgram(l, SurfacePattern::Plain, Variant::Plain, 0, false, &why);
+    const std::string idVertex = std::string("#version 100\n") + kVaryings + kSurfaceVertex;
     if (!built || !ids_.build(idVertex.c_str(), kIdFragment, {"aPosition", "aNormal", "aUv"}, why) ||
         !ui_.build(kUiVertex, kUiFragment, {"aPosition", "aUv", "aColor"}, why) ||
         !dots_.build(kDotVertex, kDotFragment, {"aPosition", "aUv", "aColor"}, why)) {
@@ -436,18 +453,24 @@ std::string FrameRenderer::unrollLightLoop(std::string_view shader, int lights) 
     }
     const std::string_view body = shader.substr(open + 1, close - open - 1);
     std::string out(shader.substr(0, loop));
-    for (int i = 0; i < lights; ++i) out += "{ const int i = " + std::to_string(i) + ";" + std::string(body) + "}";
+    for (int i = 0; i < lights; ++i) {
+        const std::string n = std::to_string(i);
+        out += "\n#define LIGHT " + n + "\n{ const int i = " + n + ";" + std::string(body) + "}\n#undef LIGHT\n";
+    }
     out += shader.substr(std::min(close + 1, shader.size()));
     return out;
 }
 
 const GlProgram* FrameRenderer::surfaceProgram(Lighting lighting, SurfacePattern pattern, Variant variant, int lights,
-                                              std::string* why) {
+                                              bool corners, std::string* why) {
     // Highlights only where there is something to shine.
     if (lighting == Lighting::Highlights && pattern != SurfacePattern::BrushedMetal && pattern != SurfacePattern::Glass)
         lighting = Lighting::PerPixel;
     if (variant == Variant::Label) pattern = SurfacePattern::Plain;
-    const int key = static_cast<int>(lighting) * 100000 + static_cast<int>(pattern) * 10000 + static_cast<int>(variant) * 1000 + lights;
+    // Corners darken only where light is worked out per pixel.
+    corners = corners && lighting != Lighting::PerVertex;
+    const int key = (corners ? 1000000 : 0) + static_cast<int>(lighting) * 100000 + static_cast<int>(pattern) * 10000 +
+                    static_cast<int>(variant) * 1000 + lights;
     auto& slot = surfacePrograms_[key];
     if (slot) return slot.get();
     std::ostringstream defines;
@@ -458,10 +481,12 @@ const GlProgram* FrameRenderer::surfaceProgram(Lighting lighting, SurfacePattern
     if (lighting == Lighting::Highlights) defines << "#define HIGHLIGHTS\n";
     if (variant == Variant::Picture) defines << "#define PICTURE\n";
     if (variant == Variant::Label) defines << "#define LABEL\n";
+    if (pattern != SurfacePattern::Plain && pattern != SurfacePattern::Glass) defines << "#define PATTERNED\n";
+    if (corners) defines << "#define CORNERS\n";
     const bool perPixel = lighting != Lighting::PerVertex;
     const std::string lit = unrollLightLoop(kLighting, lights / 100 + lights / 10 % 10 + lights % 10);
-    const std::string vertex = defines.str() + (perPixel ? "" : lit) + kSurfaceVertex;
-    const std::string fragment = defines.str() + kPrecision + (perPixel ? lit : "") + kSurfaceFragment;
+    const std::string vertex = defines.str() + kVaryings + (perPixel ? "" : lit) + kSurfaceVertex;
+    const std::string fragment = defines.str() + kPrecision + kVaryings + (perPixel ? lit : "") + kSurfaceFragment;
     auto program = std::make_unique<GlProgram>();
     std::string failed;
     if (!program->build(vertex.c_str(), fragment.c_str(), {"aPosition", "aNormal", "aUv"}, failed)) {
@@ -477,17 +502,17 @@ const GlProgram* FrameRenderer::surfaceProgram(Lighting lighting, SurfacePattern
     return slot.get();
 }
 
-const GlProgram& FrameRenderer::programFor(SurfacePattern pattern, bool pictured, bool label, int lights) {
+const GlProgram& FrameRenderer::programFor(SurfacePattern pattern, bool pictured, bool label, int lights, bool corners) {
     const Lighting lighting = level_ >= kHighlightLevel ? Lighting::Highlights
                               : level_ >= kPixelLightLevel ? Lighting::PerPixel : Lighting::PerVertex;
     const Variant variant = label ? Variant::Label : pictured ? Variant::Picture : Variant::Plain;
     // The lowest level paints surfaces plainly: their patterns cost every pixel.
     if (lighting == Lighting::PerVertex && pattern != SurfacePattern::Glass) pattern = SurfacePattern::Plain;
-    if (const GlProgram* p = surfaceProgram(lighting, pattern, variant, lights)) return *p;
+    if (const GlProgram* p = surfaceProgram(lighting, pattern, variant, lights, corners)) return *p;
     // A variant the driver refuses is drawn in plain paint in the room's
     // ambient alone (start() built those).
     return *surfaceProgram(lighting == Lighting::PerVertex ? Lighting::PerVertex : Lighting::PerPixel, SurfacePattern::Plain,
-                           Variant::Plain, 0);
+                           Variant::Plain, 0, false);
 }
 
 int FrameRenderer::cellsFor(const Renderer& r, Vec3 extent, bool lampLit) {
@@ -599,7 +624,7 @@ std::vector<FrameRenderer::Drawable> FrameRenderer::collect(World& world, const 
                    !(texture && showsPicture(r->shape, p + with)))
                 ++with;
             const Faces faces = open ? Faces::Both : mirrors(model) ? Faces::FrontMirrored : Faces::Front;
-            out.push_back({r, &mesh, p, with, m, &programFor(m->pattern, shown != 0, false, count), model, placement, extent,
+            out.push_back({r, &mesh, p, with, m, &programFor(m->pattern, shown != 0, false, count, r->cornerShade > 0), model, placement, extent,
                            atSize ? scale : scaled(scale, r->size), depth, shown, seesThrough(*m), false, faces, lit});
             p += with - 1;
         }
@@ -1016,9 +1041,8 @@ void FrameRenderer::drawPart(const Drawable& d) {
     glUniform3f(program.uniform("uEmission"), m.emission.r, m.emission.g, m.emission.b);
     glUniform1f(program.uniform("uPatternScale"), std::max(m.patternScale, 1e-3f));
     glUniform3f(program.uniform("uPatternColor"), m.patternColor.r, m.patternColor.g, m.patternColor.b);
-    const float corner = level_ >= kPixelLightLevel ? d.renderer->cornerShade : 0;
     const bool rim = d.renderer->shape == PrimitiveShape::Plane;
-    glUniform4f(program.uniform("uCorner"), corner, rim ? 1.0f : 0.0f, std::abs(rim ? d.extent.x : d.extent.y) * 0.5f,
+    glUniform4f(program.uniform("uCorner"), d.renderer->cornerShade, rim ? 1.0f : 0.0f, std::abs(rim ? d.extent.x : d.extent.y) * 0.5f,
                 std::abs(d.extent.z) * 0.5f);
     stats_.triangles += drawElements(d);
     countCall();
@@ -1159,7 +1183,7 @@ void FrameRenderer::drawScene(World& world, CameraView view, const Pass& pass) {
     if (font_.loaded())
         for (const Drawable& d : drawables)
             if (d.part == 0 && !d.renderer->label.empty()) {
-                useSurface(programFor(SurfacePattern::Plain, false, true, layoutOf(lights, d.lights)), view);
+                useSurface(programFor(SurfacePattern::Plain, false, true, layoutOf(lights, d.lights), false), view);
                 drawLabel(d);
             }
     glDepthMask(GL_FALSE);

@@ -1,6 +1,7 @@
 // The browser build's figures: what a first visit transfers (raw and gzipped),
 // the time from navigation to the first drawn frame, and the frame time of the
-// menu, a fixture room and the House at 1920x1080 under software GL.
+// menu, a fixture room and each chapter's opening view at 1920x1080 under
+// software GL.
 //
 //     node figures.mjs SITE FIXTURE_SITE [LOADS]
 //
@@ -64,8 +65,10 @@ try {
   console.log(`first frame after navigation: median ${median(firstFrames).toFixed(0)} ms of ${loads} fresh loads ` +
               `(${firstFrames.map(t => t.toFixed(0)).join(", ")})`);
 
-  // The House opens outside, its busiest view: the house, the garden and the car.
-  const views = [["menu", game.url], ["fixture room", rooms.url + "?scene=Rewards"], ["House", game.url + "?scene=House"]];
+  // Each chapter from its start: the car outside and the chapter's page over it.
+  const chapters = ["House", "Lab", "School", "Office", "Warehouse", "Hospital"];
+  const views = [["menu", game.url], ["fixture room", rooms.url + "?scene=Rewards"],
+                 ...chapters.map(c => [c, `${game.url}?scene=${c}`])];
   for (const [what, url] of views) {
     const browser = await openBrowser({ width: 1920, height: 1080 });
     await openGame(browser.page, url);

@@ -168,8 +168,9 @@ TEST_F(DrawnScene, TheInterfaceIsDrawnOverTheSceneWithItsColours) {
     EXPECT_GE(s.drawCalls, s.shapes + s.labels + 1);
 }
 
-// The light loop is written out once a light with i a constant, braces inside
-// it kept, and the text around it as it was; a shader without it is unchanged.
+// The light loop is written out once a light with i a constant and LIGHT
+// defined as it, braces inside it kept, and the text around it as it was; a
+// shader without it is unchanged.
 TEST(LightLoop, IsWrittenOutOnceForEachLight) {
     const std::string loop(eng::render::FrameRenderer::kLightLoop);
     const std::string shader = "vec3 f() {\n    " + loop + " if (i >= SUNS) { x += a[i]; } }\n    return x;\n}";
@@ -179,7 +180,8 @@ TEST(LightLoop, IsWrittenOutOnceForEachLight) {
     };
     const Case cases[] = {
         {0, "vec3 f() {\n    \n    return x;\n}"},
-        {2, "vec3 f() {\n    { const int i = 0; if (i >= SUNS) { x += a[i]; } }{ const int i = 1; if (i >= SUNS) { x += a[i]; } }"
+        {2, "vec3 f() {\n    \n#define LIGHT 0\n{ const int i = 0; if (i >= SUNS) { x += a[i]; } }\n#undef LIGHT\n"
+            "\n#define LIGHT 1\n{ const int i = 1; if (i >= SUNS) { x += a[i]; } }\n#undef LIGHT\n"
             "\n    return x;\n}"},
     };
     for (const Case& c : cases) EXPECT_EQ(eng::render::FrameRenderer::unrollLightLoop(shader, c.lights), c.unrolled);

@@ -121,11 +121,11 @@ public:
 
     const FrameStats& stats() const { return stats_; }
     // The shader with its light loop (kLightLoop up to its closing brace)
-    // written out once for each of the lights, i a constant in each copy:
-    // software GL in browsers runs the loop as written, reading the light
-    // arrays lane by lane and working out every kind of light for each,
-    // which halved the frame rate of a lit room. A shader without the loop
-    // comes back as it was.
+    // written out once for each of the lights, i a constant in each copy and
+    // LIGHT defined as it for the preprocessor: software GL in browsers runs
+    // the loop as written, reading the light arrays lane by lane and working
+    // out every kind of light for each, which halved the frame rate of a lit
+    // room. A shader without the loop comes back as it was.
     static constexpr std::string_view kLightLoop = "for (int i = 0; i < LIGHTS; ++i) {";
     static std::string unrollLightLoop(std::string_view shader, int lights);
     const Font& font() const { return font_; }
@@ -216,11 +216,12 @@ private:
     enum class Variant { Plain, Picture, Label };
     // Built the first time it is asked for; null (logged once) when the
     // driver refuses it, with why when asked.
-    // lights: a layout (layoutOf).
-    const GlProgram* surfaceProgram(Lighting lighting, SurfacePattern pattern, Variant variant, int lights,
+    // lights: a layout (layoutOf); corners: the shape darkens towards its
+    // floor or rim (Renderer::cornerShade).
+    const GlProgram* surfaceProgram(Lighting lighting, SurfacePattern pattern, Variant variant, int lights, bool corners,
                                     std::string* why = nullptr);
     // The program a part is drawn with at the frame's quality level.
-    const GlProgram& programFor(SurfacePattern pattern, bool pictured, bool label, int lights);
+    const GlProgram& programFor(SurfacePattern pattern, bool pictured, bool label, int lights, bool corners);
 
     static int cellsFor(const Renderer& r, Vec3 extent, bool lampLit);
     // sharp: a rounded box drawn with sharp edges.
