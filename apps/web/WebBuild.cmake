@@ -14,12 +14,12 @@ set(EQ_STB_INCLUDE_DIR /usr/include/stb CACHE PATH "stb headers")
 # The save loader relies on catching; the coroutine library is the experimental one.
 add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
-# The whole-program optimiser's smallest setting and its passes run until they
-# change nothing: a sixth off the wasm. Compiling at -Oz instead of -Os gains
-# next to nothing, so the objects stay as they are. The game and the programs
-# run under node (the runner, the tools) link alike, so the runner's scripts
-# play what the page ships; the tests relink at -O1 (tests/CMakeLists.txt).
-add_link_options(-Oz -sBINARYEN_EXTRA_PASSES=--converge)
+# The whole-program optimiser's smallest setting: a sixth off the wasm.
+# Compiling at -Oz instead of -Os gains next to nothing, so the objects stay as
+# they are. The game and the programs run under node (the runner, the tools)
+# link alike, so the runner's scripts play what the page ships; the tests
+# relink at -O1 (tests/CMakeLists.txt).
+add_link_options(-Oz)
 
 # Programs run under node (the tests, the runner, the tools) see the real file
 # system and end with their exit status.
