@@ -28,9 +28,10 @@ public:
     // A CSS pixel is a 96th of an inch, whatever the device's pixel ratio.
     static constexpr float kCssDotsPerInch = 96;
     // Where WebGL is drawn on the processor a frame costs by the pixel: the
-    // canvas holds at most this many (a 1920x1080 page gets 768x432, which
-    // the menu draws at 60 frames a second in headless chromium here and the
-    // House at nearly that), and the browser stretches it over the page.
+    // canvas holds at most this many (a 1920x1080 page gets 768x432), and the
+    // browser stretches it over the page. Fewer cost the words their shapes:
+    // at 640x360 letters lose strokes. tests/apps/web/figures.mjs gives the
+    // frame rates this makes.
     static constexpr double kSoftwareGlPixels = 768 * 432;
     // Fingers get small numbers in the order they touch; the mouse is finger 0.
     static constexpr int kMouseFinger = 0;

@@ -1,7 +1,7 @@
 // The browser build's figures: what a first visit transfers (raw and gzipped),
-// the time from navigation to the first drawn frame, and the frame time of the
-// menu, a fixture room and each chapter's opening view at 1920x1080 under
-// software GL.
+// the time from navigation to the first drawn frame, and the frame rate and
+// drawing time of the menu, a fixture room and each chapter's opening view at
+// 1920x1080 under software GL.
 //
 //     node figures.mjs SITE FIXTURE_SITE [LOADS]
 //
@@ -54,6 +54,26 @@ const frameTimes = (page, ms) => page.evaluate(ms => new Promise(resolve => {
 }), ms);
 
 const median = xs => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+
+// How long software GL takes to draw a frame, from a trace of `ms`: with the
+// GPU off, the page waits for each frame in a read-back of the canvas, whose
+// time is the frame's drawing. Frames a second move in steps of the display's
+// rate; this moves with every change to what is drawn. Null where this
+// browser's trace names it otherwise.
+const kFrameReadBack = "ImageHelper::readPixelsImpl - CPU Readback";
+async function glFrameTime(browser, ms) {
+  const cdp = await browser.context.newCDPSession(browser.page);
+  const events = [];
+  cdp.on("Tracing.dataCollected", e => events.push(...e.value));
+  const complete = new Promise(resolve => cdp.once("Tracing.tracingComplete", resolve));
+  await cdp.send("Tracing.start", { traceConfig: { includedCategories: ["gpu.angle"] }, transferMode: "ReportEvents" });
+  await browser.page.waitForTimeout(ms);
+  await cdp.send("Tracing.end");
+  await complete;
+  const times = events.filter(e => e.ph === "X" && e.name === kFrameReadBack).map(e => e.dur / 1000);
+  return times.length ? median(times) : null;
+}
+
 const game = await startServer([site]), rooms = await startServer([fixtureSite, site]);
 try {
   const firstFrames = [];
@@ -74,8 +94,10 @@ try {
     await openGame(browser.page, url);
     await browser.page.waitForTimeout(1000);
     const f = await frameTimes(browser.page, 3000);
+    const gl = await glFrameTime(browser, 2000);
     console.log(`${what} at 1920x1080 (a ${f.canvas} canvas): ${f.fps.toFixed(1)} frames a second, the game's ` +
-                `work and drawing ${f.work.toFixed(2)} ms a frame (${f.frames} frames)`);
+                `work and drawing ${f.work.toFixed(2)} ms a frame (${f.frames} frames), software GL's drawing ` +
+                `${gl === null ? "not in the trace" : gl.toFixed(1) + " ms a frame"}`);
     await browser.close();
   }
 } finally {
