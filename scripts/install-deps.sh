@@ -12,7 +12,7 @@ packages=(
   libopenal-dev
   libcurl4-openssl-dev
   xvfb xauth
-  emscripten node-acorn nodejs npm chromium fonttools
+  emscripten node-acorn nodejs npm chromium fonttools terser
 )
 
 # A package counts as there when it is installed or an installed package

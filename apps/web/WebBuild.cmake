@@ -14,6 +14,12 @@ set(EQ_STB_INCLUDE_DIR /usr/include/stb CACHE PATH "stb headers")
 # The save loader relies on catching; the coroutine library is the experimental one.
 add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
+# The whole-program optimiser's smallest setting: a sixth off the wasm.
+# Compiling at -Oz instead of -Os gains next to nothing, so the objects stay as
+# they are. The game and the programs run under node (the runner, the tools)
+# link alike, so the runner's scripts play what the page ships; the tests
+# relink at -O1 (tests/CMakeLists.txt).
+add_link_options(-Oz)
 
 # Programs run under node (the tests, the runner, the tools) see the real file
 # system and end with their exit status.
@@ -33,11 +39,19 @@ endif()
 # page's preloaded package, site/content.data with its loader site/content.js,
 # each file once; notes for people and runner scripts stay out. The font is cut
 # down to the characters the renderer bakes (engine/src/render/Font.cpp's
-# ranges): a tenth of its size. The game's page and the browser tests' fixture
-# pages share the one game build. Debian: fonttools (pyftsubset).
+# ranges): a tenth of its size. The JSON goes without its comments and layout
+# (compact_json.py): two fifths of it. The game's page and the browser tests'
+# fixture pages share the one game build; the target's EQ_STAGE property names
+# the folder that was packed. Debian: fonttools (pyftsubset).
 set(EQ_FILE_PACKAGER ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_program(EQ_PYFTSUBSET pyftsubset REQUIRED)
+set(EQ_COMPACT_JSON ${CMAKE_CURRENT_LIST_DIR}/compact_json.py)
+# The compiler only strips the white space from the scripts it writes; terser
+# also shortens their local names and folds their code (global names, which the
+# page and the two scripts share, and every property stay). Debian: terser.
+find_program(EQ_TERSER terser REQUIRED)
+set(EQ_MINIFY_JS ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${EQ_TERSER} --compress --mangle --output)
 set(EQ_WEB_FONT fonts/DejaVuSans.ttf)
 set(EQ_WEB_FONT_CHARACTERS "U+0020-007E,U+00A0-00FF,U+2010-2027,U+2669-266D")
 function(eq_web_content target site folder)
@@ -48,10 +62,13 @@ function(eq_web_content target site folder)
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${folder} ${stage}
     COMMAND ${EQ_PYFTSUBSET} ${folder}/${EQ_WEB_FONT} --unicodes=${EQ_WEB_FONT_CHARACTERS} --layout-features=
             --no-hinting --output-file=${stage}/${EQ_WEB_FONT}
+    COMMAND ${Python3_EXECUTABLE} ${EQ_COMPACT_JSON} ${stage}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${site}
     COMMAND ${Python3_EXECUTABLE} ${EQ_FILE_PACKAGER} ${site}/content.data --preload ${stage}@/content
             --exclude "*.md" "*.run" --js-output=${site}/content.js
-    DEPENDS ${files} ${ARGN}
+    COMMAND ${EQ_MINIFY_JS} ${site}/content.js ${site}/content.js
+    DEPENDS ${files} ${EQ_COMPACT_JSON} ${ARGN}
     COMMENT "Packing ${folder} for the page")
   add_custom_target(${target} ALL DEPENDS ${site}/content.data ${site}/content.js)
+  set_target_properties(${target} PROPERTIES EQ_STAGE ${stage})
 endfunction()
