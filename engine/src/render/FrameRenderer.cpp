@@ -31,34 +31,61 @@ constexpr GLuint kUiColor = 2;                         // interface and dots: po
 constexpr GLint kMeshStride = sizeof(MeshVertex);
 constexpr GLint kPictureUnit = 1;  // the atlas keeps unit 0
 
-// The light loop, shared by both ways of lighting: in the vertex shader for
-// the lowest quality, in the fragment shader above it. A program is built
-// for each number of lights (LIGHTS: first SUNS directional ones, then POINTS
-// point lights, then spots), and the loop is a template written out once per
-// light with LIGHT its index, so every uniform is read at a fixed index and
-// each copy holds only what its light's kind needs: software GL reads an
-// array at a varying index lane by lane, and runs every line of a shader,
-// both sides of a branch and code whose result is never used.
+// The lighting, shared by both ways of lighting. A program is built for each
+// number of lights (LIGHTS: first SUNS directional ones, then POINTS point
+// lights, then spots). What depends on a surface's facing alone (the sky and
+// ground colours and the suns' diffuse light) is the same all over a flat
+// side, so it is always worked out at the vertices (evenLight); the rest
+// (lamps, highlights) at the vertices for the lowest quality and per pixel
+// above it (lightAt). lightAt's loop is a template written out once per light
+// with LIGHT its index, so every uniform is read at a fixed index and each
+// copy holds only what its light's kind needs: software GL reads an array at
+// a varying index lane by lane, and runs every line of a shader, both sides
+// of a branch and code whose result is never used.
+//
+// Both stages declare the light uniforms, so they take one precision, the
+// fragment stage's best: the vertex stage may read it from the same macro.
 const char* kLighting = R"(
-uniform vec3 uSky;
-uniform vec3 uGround;
-#if LIGHTS > 0
-uniform vec4 uLightPlace[LIGHTS];  // w 0: a direction towards the light; 1: a point's position; 2: a spot's
-uniform vec3 uLightColor[LIGHTS];
-uniform vec4 uLightCone[LIGHTS];   // spots: the axis they shine along, w the cosine of half the cone
-uniform vec2 uLightReach[LIGHTS];  // x one over the range; y the cosine inside which a spot is at full strength
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+#define LIGHT_PRECISION highp
+#else
+#define LIGHT_PRECISION mediump
 #endif
-// Light reaching p on a surface facing n; with HIGHLIGHTS, shine gets the
-// highlights seen from v.
-vec3 lightAt(vec3 p, vec3 n, vec3 v, out vec3 shine) {
+uniform LIGHT_PRECISION vec3 uSky;
+uniform LIGHT_PRECISION vec3 uGround;
+#if LIGHTS > 0
+uniform LIGHT_PRECISION vec4 uLightPlace[LIGHTS];  // w 0: a direction towards the light; 1: a point's position; 2: a spot's
+uniform LIGHT_PRECISION vec3 uLightColor[LIGHTS];
+uniform LIGHT_PRECISION vec4 uLightCone[LIGHTS];   // spots: the axis they shine along, w the cosine of half the cone
+uniform LIGHT_PRECISION vec2 uLightReach[LIGHTS];  // x one over the range; y the cosine inside which a spot is at full strength
+#endif
+vec3 evenLight(vec3 n) {
     vec3 light = mix(uGround, uSky, 0.5 + 0.5 * n.y);
+#if SUNS > 0
+    for (int s = 0; s < SUNS; ++s) light += uLightColor[s] * max(dot(n, uLightPlace[s].xyz), 0.0);
+#endif
+    return light;
+}
+// A highlight's strength where a surface facing n is seen from v: only a
+// side facing the light shines (the sign is 1 there, else 0), to the
+// fortieth power by squaring, as pow is a logarithm and an exponential per pixel.
+float highlight(vec3 n, vec3 towards, vec3 v, float facing) {
+    float h = max(dot(n, normalize(towards + v)), 0.0) * sign(facing);
+    float h8 = h * h;
+    h8 *= h8;
+    h8 *= h8;
+    float h32 = h8 * h8;
+    h32 *= h32;
+    return h32 * h8;
+}
+// The lamps' light reaching p on a surface facing n; with HIGHLIGHTS, shine
+// gets every light's highlights seen from v.
+vec3 lightAt(vec3 p, vec3 n, vec3 v, out vec3 shine) {
+    vec3 light = vec3(0.0);
     shine = vec3(0.0);
 #if LIGHTS > 0
     for (int i = 0; i < LIGHTS; ++i) {
-#if LIGHT < SUNS
-        vec3 towards = uLightPlace[i].xyz;
-        float reach = 1.0;
-#else
+#if LIGHT >= SUNS
         // One inverse square root gives both the direction and the
         // distance: software GL pays for every division per pixel.
         vec3 d = uLightPlace[i].xyz - p;
@@ -71,20 +98,14 @@ vec3 lightAt(vec3 p, vec3 n, vec3 v, out vec3 shine) {
 #if LIGHT >= SUNS + POINTS
         reach *= smoothstep(uLightCone[i].w, uLightReach[i].y, dot(-towards, uLightCone[i].xyz));
 #endif
-#endif
         float facing = max(dot(n, towards), 0.0);
         light += uLightColor[i] * reach * facing;
 #ifdef HIGHLIGHTS
-        // Only a side facing the light shines (the sign is 1 there, else 0);
-        // the fortieth power by squaring, as pow is a logarithm and an
-        // exponential per pixel.
-        float h = max(dot(n, normalize(towards + v)), 0.0) * sign(facing);
-        float h8 = h * h;
-        h8 *= h8;
-        h8 *= h8;
-        float h32 = h8 * h8;
-        h32 *= h32;
-        shine += uLightColor[i] * reach * (h32 * h8);
+        shine += uLightColor[i] * reach * highlight(n, towards, v, facing);
+#endif
+#elif defined(HIGHLIGHTS)
+        vec3 towards = uLightPlace[i].xyz;
+        shine += uLightColor[i] * highlight(n, towards, v, max(dot(n, towards), 0.0));
 #endif
     }
 #endif
@@ -106,9 +127,7 @@ varying vec3 vSurface;  // the shape's own axes in world units: where patterns a
 #ifdef PATTERNED
 varying vec3 vFace;
 #endif
-#ifdef VERTEX_LIGHT
-varying vec3 vLight;
-#endif
+varying vec3 vLight;  // all the light at the lowest quality; above it what is even over a flat side
 )";
 
 const char* kSurfaceVertex = R"(
@@ -132,9 +151,12 @@ void main() {
 #ifdef PATTERNED
     vFace = aNormal;
 #endif
+#ifdef LIGHTS  // all but the pass of object numbers
+    vLight = evenLight(vNormal);
 #ifdef VERTEX_LIGHT
     vec3 unused;
-    vLight = lightAt(vWorld, vNormal, vec3(0.0), unused);
+    vLight += lightAt(vWorld, vNormal, vec3(0.0), unused);
+#endif
 #endif
     gl_Position = uViewProjection * world;
 }
@@ -213,10 +235,9 @@ void main() {
 #endif
     vec3 n = normalize(vNormal);
     vec3 shine = vec3(0.0);
-#ifdef VERTEX_LIGHT
     vec3 light = vLight;
-#else
-    vec3 light = lightAt(vWorld, n, uToCamera, shine);
+#ifndef VERTEX_LIGHT
+    light += lightAt(vWorld, n, uToCamera, shine);
 #endif
 #ifdef CORNERS
     float edge = uCorner.y < 0.5 ? vSurface.y + uCorner.z : min(uCorner.z - abs(vSurface.x), uCorner.w - abs(vSurface.z));
@@ -483,10 +504,10 @@ const GlProgram* FrameRenderer::surfaceProgram(Lighting lighting, SurfacePattern
     if (variant == Variant::Label) defines << "#define LABEL\n";
     if (pattern != SurfacePattern::Plain && pattern != SurfacePattern::Glass) defines << "#define PATTERNED\n";
     if (corners) defines << "#define CORNERS\n";
-    const bool perPixel = lighting != Lighting::PerVertex;
     const std::string lit = unrollLightLoop(kLighting, lights / 100 + lights / 10 % 10 + lights % 10);
-    const std::string vertex = defines.str() + kVaryings + (perPixel ? "" : lit) + kSurfaceVertex;
-    const std::string fragment = defines.str() + kPrecision + kVaryings + (perPixel ? lit : "") + kSurfaceFragment;
+    const std::string vertex = defines.str() + kVaryings + lit + kSurfaceVertex;
+    const std::string fragment = defines.str() + kPrecision + kVaryings +
+                                 (lighting == Lighting::PerVertex ? "" : lit) + kSurfaceFragment;
     auto program = std::make_unique<GlProgram>();
     std::string failed;
     if (!program->build(vertex.c_str(), fragment.c_str(), {"aPosition", "aNormal", "aUv"}, failed)) {

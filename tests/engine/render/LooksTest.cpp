@@ -78,6 +78,44 @@ TEST_F(Looks, ALampLightsTheEndOfALongTurnedShapeNearIt) {
     EXPECT_NEAR(pixel(middle).brightness(), plain.brightness(), 0.02f) << "the lamp does not reach the middle";
 }
 
+TEST_F(Looks, DaylightLightsAFlatSideAlikeAtEveryLevelAndABallOnItsSunnySide) {
+    // Daylight is worked out at the vertices at every level: on a flat side
+    // that is exact, so the levels must agree; on a ball it must still fall
+    // on the side facing the sun.
+    switchOff("Spot");
+    switchOff("Lamp");
+    auto place = [&](const char* name, eng::PrimitiveShape shape, eng::Vec3 at, eng::Vec3 size) {
+        eng::SceneObject& o = world().create(name);
+        o.transform().setLocalPosition(at);
+        auto& r = o.add<eng::Renderer>();
+        r.shape = shape;
+        r.size = size;
+        r.materials = {eng::Material{{0.6f, 0.6f, 0.6f, 1}}};
+    };
+    place("Slab", eng::PrimitiveShape::Box, {0.5f, 0.05f, 4.8f}, {1.6f, 0.1f, 1.4f});
+    place("Ball", eng::PrimitiveShape::Sphere, {-5, 1.5f, 1}, {1.4f, 1.4f, 1.4f});
+    eng::SceneObject& sun = world().create("Sun");
+    sun.transform().setLocalEulerAngles({50, 90, 0});  // down and towards +x
+    auto& light = sun.add<eng::Light>();
+    light.kind = eng::LightKind::Directional;
+    light.intensity = 0.8f;
+    light.enabled = false;
+    world().step(eng::Time::kFixedStep);
+    const eng::Vec2 slab = screenOf({0.5f, 0.1f, 4.8f}), sunny = screenOf({-5.5f, 1.5f, 0.6f}), shady = screenOf({-4.5f, 1.5f, 0.6f});
+    const float unlit = drawnAt(slab).brightness();
+    light.enabled = true;
+    float top = 0;  // the slab at the top level
+    for (const int level : {5, 4, 3}) {
+        world().rendering().setQualityLevel(level);
+        const float lit = drawnAt(slab).brightness();
+        keepPicture("sun" + std::to_string(level));
+        if (level == 5) top = lit;
+        EXPECT_GT(lit, unlit + 0.1f) << "level " << level;
+        EXPECT_NEAR(lit, top, 0.02f) << "level " << level;
+        EXPECT_GT(pixel(sunny).brightness(), pixel(shady).brightness() + 0.1f) << "level " << level;
+    }
+}
+
 TEST_F(Looks, ASwitchedOffRoomIsDarkButItsArrowGlows) {
     for (const char* light : {"Lamp", "Spot", "Fill"}) switchOff(light);
     const eng::Vec2 arrow = tapPoint("Arrow"), floor = screenOf({0, 0, 4});

@@ -25,6 +25,11 @@
 //             rounded by less than a pixel drawn sharp, plain paint for every
 //             pattern but glass, no highlights, contact shadows, corner
 //             shading or multisampling.
+// At every level the ambient and the directional lights' diffuse light, which
+// depend on a surface's facing alone and so are even over a flat side, are
+// worked out at the vertices: software GL shades every pixel of every surface
+// it draws, even where a nearer one hides it, and walls and floors are most
+// of those pixels.
 // At every level curves are divided as finely as the shape's size on screen
 // shows (rounded edges by their radius on screen), a shape's parts that share
 // a material are one draw call, and the far sides of closed shapes are culled
