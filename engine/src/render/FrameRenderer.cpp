@@ -57,7 +57,7 @@ uniform LIGHT_PRECISION vec3 uGround;
 uniform LIGHT_PRECISION vec4 uLightPlace[LIGHTS];  // w 0: a direction towards the light; 1: a point's position; 2: a spot's
 uniform LIGHT_PRECISION vec3 uLightColor[LIGHTS];
 uniform LIGHT_PRECISION vec4 uLightCone[LIGHTS];   // spots: the axis they shine along, w the cosine of half the cone
-uniform LIGHT_PRECISION vec2 uLightReach[LIGHTS];  // x one over the range; y the cosine inside which a spot is at full strength
+uniform LIGHT_PRECISION vec2 uLightReach[LIGHTS];  // x one over the range squared; y the cosine inside which a spot is at full strength
 #endif
 vec3 evenLight(vec3 n) {
     vec3 light = mix(uGround, uSky, 0.5 + 0.5 * n.y);
@@ -86,22 +86,23 @@ vec3 lightAt(vec3 p, vec3 n, vec3 v, out vec3 shine) {
 #if LIGHTS > 0
     for (int i = 0; i < LIGHTS; ++i) {
 #if LIGHT >= SUNS
-        // One inverse square root gives both the direction and the
-        // distance: software GL pays for every division per pixel.
+        // One inverse square root, and the direction left as it is where
+        // only its dot products are needed: software GL pays for every
+        // operation per pixel.
         vec3 d = uLightPlace[i].xyz - p;
-        float near = inversesqrt(max(dot(d, d), 1e-8));
-        vec3 towards = d * near;
+        float dd = max(dot(d, d), 1e-8);
+        float near = inversesqrt(dd);
         // Bright near, a long gentle tail, exactly nothing at the range.
-        float x = min(dot(d, d) * near * uLightReach[i].x, 1.0);
-        float f = 1.0 - x * x;
-        float reach = f * f / (1.0 + 4.0 * x * x);
+        float x2 = min(dd * uLightReach[i].x, 1.0);
+        float f = 1.0 - x2;
+        float reach = f * f / (1.0 + 4.0 * x2);
 #if LIGHT >= SUNS + POINTS
-        reach *= smoothstep(uLightCone[i].w, uLightReach[i].y, dot(-towards, uLightCone[i].xyz));
+        reach *= smoothstep(uLightCone[i].w, uLightReach[i].y, -dot(d, uLightCone[i].xyz) * near);
 #endif
-        float facing = max(dot(n, towards), 0.0);
-        light += uLightColor[i] * reach * facing;
+        float facing = max(dot(n, d), 0.0) * near;
+        light += uLightColor[i] * (reach * facing);
 #ifdef HIGHLIGHTS
-        shine += uLightColor[i] * reach * highlight(n, towards, v, facing);
+        shine += uLightColor[i] * (reach * highlight(n, d * near, v, facing));
 #endif
 #elif defined(HIGHLIGHTS)
         vec3 towards = uLightPlace[i].xyz;
@@ -920,7 +921,7 @@ FrameRenderer::LightSet FrameRenderer::lightsOf(World& world, const CameraView& 
         s.colour[i * 3] = l->color.r * l->intensity;
         s.colour[i * 3 + 1] = l->color.g * l->intensity;
         s.colour[i * 3 + 2] = l->color.b * l->intensity;
-        s.reach[i * 2] = 1 / std::max(l->range, 1e-3f);
+        s.reach[i * 2] = 1 / std::max(l->range * l->range, 1e-6f);
         s.reach[i * 2 + 1] = std::cos(half * (1 - std::clamp(l->spotSoftness, 0.01f, 1.0f)));
     }
     if (!ambient) s.sky = s.ground = Vec3{kAmbient, kAmbient, kAmbient};
@@ -974,9 +975,9 @@ std::uint32_t FrameRenderer::lightsFor(const LightSet& lights, Vec3 centre, Quat
             const Vec3 local = toBox * (at - centre);
             const Vec3 outside{std::max(0.0f, std::abs(local.x) - half.x), std::max(0.0f, std::abs(local.y) - half.y),
                                std::max(0.0f, std::abs(local.z) - half.z)};
-            const float x = outside.length() * lights.reach[k * 2];
-            if (x >= 1) continue;
-            reach = (1 - x * x) * (1 - x * x) / (1 + 4 * x * x);
+            const float x2 = dot(outside, outside) * lights.reach[k * 2];
+            if (x2 >= 1) continue;
+            reach = (1 - x2) * (1 - x2) / (1 + 4 * x2);
         }
         const float colour = lights.colour[k * 3] + lights.colour[k * 3 + 1] + lights.colour[k * 3 + 2];
         strength[static_cast<std::size_t>(reached++)] = {colour * reach, i};

@@ -203,7 +203,7 @@ private:
         int count = 0;
         std::array<float, kMaxLights * 4> place{}, cone{};
         std::array<float, kMaxLights * 3> colour{};
-        std::array<float, kMaxLights * 2> reach{};
+        std::array<float, kMaxLights * 2> reach{};  // one over the range squared; a spot's full-strength cosine
         Vec3 sky, ground;
     };
     // What a scene pass draws: all but the renderers showing skipTexture (a
