@@ -281,6 +281,13 @@ void main() {
 }
 )";
 
+// Plain paint: the interface's panels, bars and the dimming of the screen.
+const char* kUiPaintFragment = R"(#version 100
+precision mediump float;
+varying vec4 vColor;
+void main() { gl_FragColor = vColor; }
+)";
+
 // The atlas gives coverage only; a prop picture's texture gives its colours too.
 const char* kUiFragment = R"(#version 100
 precision mediump float;
@@ -426,6 +433,7 @@ bool FrameRenderer::start(const std::filesystem::path& content) {
     const std::string idVertex = std::string("#version 100\n") + kVaryings + kSurfaceVertex;
     if (!built || !ids_.build(idVertex.c_str(), kIdFragment, {"aPosition", "aNormal", "aUv"}, why) ||
         !ui_.build(kUiVertex, kUiFragment, {"aPosition", "aUv", "aColor"}, why) ||
+        !uiPaint_.build(kUiVertex, kUiPaintFragment, {"aPosition", "aUv", "aColor"}, why) ||
         !dots_.build(kDotVertex, kDotFragment, {"aPosition", "aUv", "aColor"}, why)) {
         log::error("The renderer's GL programs do not build: " + why);
         return false;
@@ -674,11 +682,12 @@ void FrameRenderer::drawUiVertices(Vec2 screen, const std::vector<std::pair<std:
     if (uiVertices_.empty()) return;
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
-    glUseProgram(ui_.id());
     current_ = nullptr;
-    glUniform2f(ui_.uniform("uScreen"), screen.x, screen.y);
+    for (const GlProgram* p : {&uiPaint_, &ui_}) {
+        glUseProgram(p->id());
+        glUniform2f(p->uniform("uScreen"), screen.x, screen.y);
+    }
     glUniform1i(ui_.uniform("uAtlas"), 0);
-    glUniform1f(ui_.uniform("uColoured"), 0);
     glBindBuffer(GL_ARRAY_BUFFER, uiBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertices_.size() * sizeof(UiVertex)), uiVertices_.data(),
                  GL_STREAM_DRAW);
@@ -687,24 +696,49 @@ void FrameRenderer::drawUiVertices(Vec2 screen, const std::vector<std::pair<std:
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, u)));
     glVertexAttribPointer(kUiColor, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, r)));
-    // The atlas's triangles up to each prop quad, the quad from its own texture, and so on.
-    auto run = [&](std::size_t from, std::size_t to) {
-        if (to <= from) return;
+    // In the order laid out: runs of plain paint without reading the atlas
+    // (software GL pays a filtered read for every pixel, and panels and the
+    // screen's dimming are most of the interface's pixels), runs of letters
+    // from the atlas, and each prop quad from its own texture.
+    enum class Fill { Paint, Atlas, Prop };
+    const Vec2 white = font_.whiteUv();
+    const auto painted = [&](std::size_t i) {
+        for (std::size_t k = i; k < i + 3; ++k)
+            if (uiVertices_[k].u != white.x || uiVertices_[k].v != white.y) return false;
+        return true;
+    };
+    const auto draw = [&](Fill fill, std::size_t from, std::size_t to, GLuint texture) {
+        if (to <= from || (fill == Fill::Prop && !texture)) return;
+        glUseProgram((fill == Fill::Paint ? uiPaint_ : ui_).id());
+        if (fill != Fill::Paint) {
+            glBindTexture(GL_TEXTURE_2D, fill == Fill::Prop ? texture : atlas_);
+            glUniform1f(ui_.uniform("uColoured"), fill == Fill::Prop ? 1.0f : 0.0f);
+        }
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(from), static_cast<GLsizei>(to - from));
         ++stats_.drawCalls;
+        ++stats_.uiDrawCalls;
     };
+    auto prop = props.begin();
     std::size_t from = 0;
-    for (const auto& [first, texture] : props) {
-        run(from, first);
-        from = first + 6;
-        if (!texture) continue;
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glUniform1f(ui_.uniform("uColoured"), 1);
-        run(first, from);
-        glUniform1f(ui_.uniform("uColoured"), 0);
-        glBindTexture(GL_TEXTURE_2D, atlas_);
+    Fill fill = Fill::Paint;
+    for (std::size_t i = 0; i + 3 <= uiVertices_.size();) {
+        if (prop != props.end() && i == prop->first) {
+            draw(fill, from, i, 0);
+            draw(Fill::Prop, i, i + 6, prop->second);
+            i = from = i + 6;
+            ++prop;
+            continue;
+        }
+        const Fill here = painted(i) ? Fill::Paint : Fill::Atlas;
+        if (here != fill) {
+            draw(fill, from, i, 0);
+            from = i;
+            fill = here;
+        }
+        i += 3;
     }
-    run(from, uiVertices_.size());
+    draw(fill, from, uiVertices_.size(), 0);
+    glBindTexture(GL_TEXTURE_2D, atlas_);
 }
 
 GLuint FrameRenderer::pictureTexture(const Picture& picture, const std::string& key, Vec2 pixels) {

@@ -160,12 +160,36 @@ TEST_F(DrawnScene, TheInterfaceIsDrawnOverTheSceneWithItsColours) {
     object("Title").setActive(false);
     const Rgb plain = drawnAt(inBar);
     EXPECT_NEAR(dimmed.brightness(), plain.brightness() * (1 - 128.0f / 255), 0.02f);
-    // A call for each shape's parts that look alike, labels and one batch for
-    // the whole interface.
+    // A call for each shape's parts that look alike and each label; the
+    // interface's calls apart.
     const eng::render::FrameStats& s = renderer.stats();
+    const int sceneCalls = s.drawCalls - s.uiDrawCalls;
     EXPECT_GT(s.parts, s.shapes) << "boxes have their fronts apart";
-    EXPECT_LT(s.drawCalls, s.parts + s.labels + 1) << "a box painted alike all round is one call";
-    EXPECT_GE(s.drawCalls, s.shapes + s.labels + 1);
+    EXPECT_LT(sceneCalls, s.parts + s.labels) << "a box painted alike all round is one call";
+    EXPECT_GE(sceneCalls, s.shapes + s.labels);
+}
+
+TEST_F(DrawnScene, PlainPaintAndLettersAreDrawnInTheInterfacesOrder) {
+    // Paint and letters are drawn by programs of their own; each must still
+    // cover what was laid out before it and nothing laid out after it.
+    const eng::Rect title = object("Title").get<eng::UiRect>()->screenRect();
+    auto letterPixels = [&] {
+        draw();
+        int bright = 0;
+        for (float y = title.min.y; y < title.max.y; y += 3)
+            for (float x = title.min.x; x < title.max.x; x += 3)
+                if (pixel({x, y}).brightness() > 0.8f) ++bright;
+        return bright;
+    };
+    EXPECT_GT(letterPixels(), 50) << "white letters over the half-dark bar";
+    EXPECT_GE(renderer.stats().uiDrawCalls, 3) << "the bar, its letters, the button";
+    eng::SceneObject& cover = world().create("Cover", world().findByName("Canvas"));
+    auto& rect = cover.add<eng::UiRect>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.sizeDelta = {-40, 0};  // short of the whole screen, so the scene and the interface under it are still drawn
+    cover.add<eng::Image>().color = {0.1f, 0.1f, 0.1f, 1};
+    EXPECT_EQ(letterPixels(), 0) << "an opaque panel laid out after the title hides it";
 }
 
 // The light loop is written out once a light with i a constant and LIGHT

@@ -79,6 +79,7 @@ struct CameraView;
 // What the last frame took.
 struct FrameStats {
     int drawCalls = 0;
+    int uiDrawCalls = 0;     // of them, the interface's
     int shapes = 0;          // renderers drawn
     int parts = 0;           // their parts; parts that look the same share a draw call
     int labels = 0;          // of them, with a label
@@ -276,7 +277,7 @@ private:
     std::unique_ptr<RecordStore> records_;  // for building the templates of prop pictures
     std::unique_ptr<CanvasPainter> painter_;
     std::map<int, std::unique_ptr<GlProgram>> surfacePrograms_;
-    GlProgram ids_, ui_, dots_;
+    GlProgram ids_, ui_, uiPaint_, dots_;
     const GlProgram* current_ = nullptr;  // the surface program in use
     const LightSet* lights_ = nullptr;    // the lights of the pass being drawn
     std::map<const GlProgram*, std::uint32_t> lightsHeld_;  // the lights each program holds in this pass
