@@ -122,11 +122,15 @@ varying vec3 vNormal;
 #if defined(PICTURE) || defined(LABEL)
 varying vec2 vUv;
 #endif
-#if defined(PATTERNED) || defined(CORNERS)
+#if (defined(PATTERNED) && !defined(FLAT)) || defined(CORNERS)
 varying vec3 vSurface;  // the shape's own axes in world units: where patterns and corners are measured
 #endif
 #ifdef PATTERNED
+#ifdef FLAT
+varying vec2 vPattern;  // where on its pattern a flat side is, in pattern units
+#else
 varying vec3 vFace;
+#endif
 #endif
 varying vec3 vLight;  // all the light at the lowest quality; above it what is even over a flat side
 )";
@@ -139,6 +143,9 @@ uniform mat4 uViewProjection;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform vec3 uSurfaceScale;
+#if defined(PATTERNED) && defined(FLAT)
+uniform float uPatternScale;
+#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
@@ -146,11 +153,18 @@ void main() {
 #if defined(PICTURE) || defined(LABEL)
     vUv = aUv;
 #endif
-#if defined(PATTERNED) || defined(CORNERS)
+#if (defined(PATTERNED) && !defined(FLAT)) || defined(CORNERS)
     vSurface = aPosition * uSurfaceScale;
 #endif
 #ifdef PATTERNED
+#ifdef FLAT
+    // Each side of a flat-sided shape faces one way, so its pattern's axes
+    // are chosen at its vertices.
+    vec3 f = abs(aNormal), s = aPosition * uSurfaceScale;
+    vPattern = (f.y > 0.5 ? s.xz : f.x > 0.5 ? s.zy : s.xy) / uPatternScale;
+#else
     vFace = aNormal;
+#endif
 #endif
 #ifdef LIGHTS  // all but the pass of object numbers
     vLight = evenLight(vNormal);
@@ -166,10 +180,14 @@ void main() {
 // Patterns are worked out per pixel from the surface's position, so no image
 // file is needed and they stay sharp at any size. Each pattern is a program of
 // its own (PATTERN): software GL runs every branch of an if for every pixel.
+// FLAT: the shape's sides are flat (a box, a plane, a quad), so what is the
+// same all over a side comes from the vertices.
 const char* kSurfaceFragment = R"(
 uniform vec4 uColor;
 uniform vec3 uEmission;
+#if defined(PATTERNED) && !defined(FLAT)
 uniform float uPatternScale;
+#endif
 uniform vec3 uPatternColor;
 uniform vec4 uCorner;        // CORNERS: x how far the darkening reaches; y 0 walls, 1 a plane's rim; zw half extents
 uniform vec3 uToCamera;
@@ -187,8 +205,12 @@ vec3 patterned(vec3 base) {
 #ifndef PATTERNED
     return base;
 #else
+#ifdef FLAT
+    vec2 p = vPattern;
+#else
     vec3 f = abs(vFace);
     vec2 p = (f.y > 0.5 ? vSurface.xz : f.x > 0.5 ? vSurface.zy : vSurface.xy) / uPatternScale;
+#endif
 #if PATTERN == 1
     // Wood: planks along x as wide as the scale, grain, dark joints.
     float plank = floor(p.y);
@@ -234,17 +256,28 @@ void main() {
     glow *= mix(vec3(1.0), picture.rgb, picture.a);
 #endif
 #endif
+    // Only what the program uses is worked out: software GL would work out
+    // the rest for every pixel too.
+#if !defined(VERTEX_LIGHT) || PATTERN == 6
+#ifdef FLAT
+    vec3 n = vNormal;  // the same unit normal at every vertex of a side
+#else
     vec3 n = normalize(vNormal);
-    vec3 shine = vec3(0.0);
+#endif
+#endif
     vec3 light = vLight;
 #ifndef VERTEX_LIGHT
+    vec3 shine;
     light += lightAt(vWorld, n, uToCamera, shine);
 #endif
 #ifdef CORNERS
     float edge = uCorner.y < 0.5 ? vSurface.y + uCorner.z : min(uCorner.z - abs(vSurface.x), uCorner.w - abs(vSurface.z));
     light *= mix(0.45, 1.0, smoothstep(0.0, uCorner.x, edge));
 #endif
-    vec3 colour = base * light + glow + shine * 0.6;
+    vec3 colour = base * light + glow;
+#ifdef HIGHLIGHTS
+    colour += shine * 0.6;
+#endif
 #if PATTERN == 6
     // Glass: edges seen at a slant catch more light.
     alpha = min(1.0, alpha + 0.35 * pow(1.0 - abs(dot(n, uToCamera)), 3.0));
@@ -429,7 +462,7 @@ bool FrameRenderer::start(const std::filesystem::path& content) {
     // build; the others are built when first drawn with.
     bool built = true;
     for (const Lighting l : {Lighting::PerVertex, Lighting::PerPixel})
-        built = built && surfaceProgram(l, SurfacePattern::Plain, Variant::Plain, 0, false, &why);
+        built = built && surfaceProgram(l, SurfacePattern::Plain, Variant::Plain, 0, false, false, &why);
     const std::string idVertex = std::string("#version 100\n") + kVaryings + kSurfaceVertex;
     if (!built || !ids_.build(idVertex.c_str(), kIdFragment, {"aPosition", "aNormal", "aUv"}, why) ||
         !ui_.build(kUiVertex, kUiFragment, {"aPosition", "aUv", "aColor"}, why) ||
@@ -492,14 +525,14 @@ std::string FrameRenderer::unrollLightLoop(std::string_view shader, int lights) 
 }
 
 const GlProgram* FrameRenderer::surfaceProgram(Lighting lighting, SurfacePattern pattern, Variant variant, int lights,
-                                              bool corners, std::string* why) {
+                                              bool corners, bool flat, std::string* why) {
     // Highlights only where there is something to shine.
     if (lighting == Lighting::Highlights && pattern != SurfacePattern::BrushedMetal && pattern != SurfacePattern::Glass)
         lighting = Lighting::PerPixel;
     if (variant == Variant::Label) pattern = SurfacePattern::Plain;
     // Corners darken only where light is worked out per pixel.
     corners = corners && lighting != Lighting::PerVertex;
-    const int key = (corners ? 1000000 : 0) + static_cast<int>(lighting) * 100000 + static_cast<int>(pattern) * 10000 +
+    const int key = (flat ? 2000000 : 0) + (corners ? 1000000 : 0) + static_cast<int>(lighting) * 100000 + static_cast<int>(pattern) * 10000 +
                     static_cast<int>(variant) * 1000 + lights;
     auto& slot = surfacePrograms_[key];
     if (slot) return slot.get();
@@ -513,6 +546,7 @@ const GlProgram* FrameRenderer::surfaceProgram(Lighting lighting, SurfacePattern
     if (variant == Variant::Label) defines << "#define LABEL\n";
     if (pattern != SurfacePattern::Plain && pattern != SurfacePattern::Glass) defines << "#define PATTERNED\n";
     if (corners) defines << "#define CORNERS\n";
+    if (flat) defines << "#define FLAT\n";
     const std::string lit = unrollLightLoop(kLighting, lights / 100 + lights / 10 % 10 + lights % 10);
     const std::string vertex = defines.str() + kVaryings + lit + kSurfaceVertex;
     const std::string fragment = defines.str() + kPrecision + kVaryings +
@@ -532,17 +566,18 @@ const GlProgram* FrameRenderer::surfaceProgram(Lighting lighting, SurfacePattern
     return slot.get();
 }
 
-const GlProgram& FrameRenderer::programFor(SurfacePattern pattern, bool pictured, bool label, int lights, bool corners) {
+const GlProgram& FrameRenderer::programFor(SurfacePattern pattern, bool pictured, bool label, int lights, bool corners,
+                                           bool flat) {
     const Lighting lighting = level_ >= kHighlightLevel ? Lighting::Highlights
                               : level_ >= kPixelLightLevel ? Lighting::PerPixel : Lighting::PerVertex;
     const Variant variant = label ? Variant::Label : pictured ? Variant::Picture : Variant::Plain;
     // The lowest level paints surfaces plainly: their patterns cost every pixel.
     if (lighting == Lighting::PerVertex && pattern != SurfacePattern::Glass) pattern = SurfacePattern::Plain;
-    if (const GlProgram* p = surfaceProgram(lighting, pattern, variant, lights, corners)) return *p;
+    if (const GlProgram* p = surfaceProgram(lighting, pattern, variant, lights, corners, flat)) return *p;
     // A variant the driver refuses is drawn in plain paint in the room's
     // ambient alone (start() built those).
     return *surfaceProgram(lighting == Lighting::PerVertex ? Lighting::PerVertex : Lighting::PerPixel, SurfacePattern::Plain,
-                           Variant::Plain, 0, false);
+                           Variant::Plain, 0, false, false);
 }
 
 int FrameRenderer::cellsFor(const Renderer& r, Vec3 extent, bool lampLit) {
@@ -627,6 +662,7 @@ std::vector<FrameRenderer::Drawable> FrameRenderer::collect(World& world, const 
         const int count = lights ? layoutOf(*lights, lit) : 0;
         // Points and spots make the layout's last two digits.
         const Mesh& mesh = meshFor(*r, cellsFor(*r, extent, perVertex && count % 100 > 0), detail, sharp);
+        const bool flat = PrimitiveMesh::flatSided(r->shape, sharp ? 0 : r->rounding);
         const Matrix4 placement = Matrix4::placement(t.position(), t.rotation(), scale);
         const Matrix4 model = atSize ? placement : Matrix4::placement(t.position(), t.rotation(), scaled(scale, r->size));
         // What the view cannot show costs no draw (a room's neighbours, a
@@ -654,7 +690,7 @@ std::vector<FrameRenderer::Drawable> FrameRenderer::collect(World& world, const 
                    !(texture && showsPicture(r->shape, p + with)))
                 ++with;
             const Faces faces = open ? Faces::Both : mirrors(model) ? Faces::FrontMirrored : Faces::Front;
-            out.push_back({r, &mesh, p, with, m, &programFor(m->pattern, shown != 0, false, count, r->cornerShade > 0), model, placement, extent,
+            out.push_back({r, &mesh, p, with, m, &programFor(m->pattern, shown != 0, false, count, r->cornerShade > 0, flat), model, placement, extent,
                            atSize ? scale : scaled(scale, r->size), depth, shown, seesThrough(*m), false, faces, lit});
             p += with - 1;
         }
@@ -1239,7 +1275,7 @@ void FrameRenderer::drawScene(World& world, CameraView view, const Pass& pass) {
     if (font_.loaded())
         for (const Drawable& d : drawables)
             if (d.part == 0 && !d.renderer->label.empty()) {
-                useSurface(programFor(SurfacePattern::Plain, false, true, layoutOf(lights, d.lights), false), view);
+                useSurface(programFor(SurfacePattern::Plain, false, true, layoutOf(lights, d.lights), false, true), view);
                 drawLabel(d);
             }
     glDepthMask(GL_FALSE);

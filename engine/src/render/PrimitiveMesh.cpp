@@ -327,6 +327,11 @@ bool PrimitiveMesh::closed(PrimitiveShape shape) {
     return shape != PrimitiveShape::Plane && shape != PrimitiveShape::Quad && shape != PrimitiveShape::Lathe;
 }
 
+bool PrimitiveMesh::flatSided(PrimitiveShape shape, float rounding) {
+    return shape == PrimitiveShape::Box || shape == PrimitiveShape::Plane || shape == PrimitiveShape::Quad ||
+           (shape == PrimitiveShape::RoundedBox && rounding <= 0);
+}
+
 PrimitiveMesh PrimitiveMesh::build(const ShapeRecipe& r, int cells) {
     PrimitiveMesh mesh = shapeMesh(r, cells);
     // Each triangle counter-clockwise as seen from the side its normals face,

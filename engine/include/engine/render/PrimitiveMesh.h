@@ -65,6 +65,8 @@ struct PrimitiveMesh {
     static PrimitiveMesh build(const ShapeRecipe& recipe, int cells = 1);
     // Shapes with no open side: their triangles facing away can be culled.
     static bool closed(PrimitiveShape shape);
+    // Whether each side of the shape is flat, with one normal all over it.
+    static bool flatSided(PrimitiveShape shape, float rounding);
     // Shapes built at the renderer's size rather than scaled to it.
     static bool builtAtSize(PrimitiveShape shape);
     // Recipes whose meshes are the same have the same key.
