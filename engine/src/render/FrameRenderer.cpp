@@ -282,7 +282,7 @@ void main() {
     // Glass: edges seen at a slant catch more light.
     alpha = min(1.0, alpha + 0.35 * pow(1.0 - abs(dot(n, uToCamera)), 3.0));
 #endif
-    gl_FragColor = vec4(min(colour, vec3(1.0)), alpha);
+    gl_FragColor = vec4(colour, alpha);  // the framebuffer clamps it to 1
 }
 )";
 
