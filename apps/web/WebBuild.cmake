@@ -35,8 +35,14 @@ if(EQ_TESTS)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 endif()
 
+# The page's program and content package are kept gzipped (site/game.wasm.gz,
+# site/content.data.gz) and unpacked by the page: most hosts send a .wasm or
+# .data file as it is, and gzipped they are a third of their size. Debian: gzip.
+find_program(EQ_GZIP gzip REQUIRED)
+set(EQ_GZIP_FILE ${EQ_GZIP} -9 -n -f)
+
 # eq_web_content(target site folder [depends...]): the content folder as the
-# page's preloaded package, site/content.data with its loader site/content.js,
+# page's preloaded package, site/content.data.gz with its loader site/content.js,
 # each file once; notes for people and runner scripts stay out. The font is cut
 # down to the characters the renderer bakes (engine/src/render/Font.cpp's
 # ranges): a tenth of its size. The JSON goes without its comments and layout
@@ -57,7 +63,7 @@ set(EQ_WEB_FONT_CHARACTERS "U+0020-007E,U+00A0-00FF,U+2010-2027,U+2669-266D")
 function(eq_web_content target site folder)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*)
   set(stage ${CMAKE_CURRENT_BINARY_DIR}/${target}-stage)
-  add_custom_command(OUTPUT ${site}/content.data ${site}/content.js
+  add_custom_command(OUTPUT ${site}/content.data.gz ${site}/content.js
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage}
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${folder} ${stage}
     COMMAND ${EQ_PYFTSUBSET} ${folder}/${EQ_WEB_FONT} --unicodes=${EQ_WEB_FONT_CHARACTERS} --layout-features=
@@ -67,8 +73,9 @@ function(eq_web_content target site folder)
     COMMAND ${Python3_EXECUTABLE} ${EQ_FILE_PACKAGER} ${site}/content.data --preload ${stage}@/content
             --exclude "*.md" "*.run" --js-output=${site}/content.js
     COMMAND ${EQ_MINIFY_JS} ${site}/content.js ${site}/content.js
+    COMMAND ${EQ_GZIP_FILE} ${site}/content.data
     DEPENDS ${files} ${EQ_COMPACT_JSON} ${ARGN}
     COMMENT "Packing ${folder} for the page")
-  add_custom_target(${target} ALL DEPENDS ${site}/content.data ${site}/content.js)
+  add_custom_target(${target} ALL DEPENDS ${site}/content.data.gz ${site}/content.js)
   set_target_properties(${target} PROPERTIES EQ_STAGE ${stage})
 endfunction()

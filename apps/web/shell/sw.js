@@ -3,7 +3,8 @@
 // kept copy when there is no network.
 "use strict";
 const CACHE = "emberquay";
-const FILES = ["./", "index.html", "content.js", "content.data", "game.js", "game.wasm", "manifest.webmanifest", "icon.svg"];
+const FILES = ["./", "index.html", "content.js", "content.data.gz", "game.js", "game.wasm.gz", "manifest.webmanifest",
+               "icon.svg"];
 
 self.addEventListener("install", event => {
   event.waitUntil(caches.open(CACHE).then(cache => cache.addAll(FILES)).then(() => self.skipWaiting()));

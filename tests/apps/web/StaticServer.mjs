@@ -11,6 +11,7 @@ const TYPES = {
   ".mjs": "text/javascript",
   ".wasm": "application/wasm",
   ".data": "application/octet-stream",
+  ".gz": "application/gzip",
   ".json": "application/json",
   ".webmanifest": "application/manifest+json",
   ".svg": "image/svg+xml",
@@ -31,7 +32,9 @@ function fileFor(folders, urlPath) {
   return null;
 }
 
-export async function startServer(folders) {
+// gzipEncoding: gzipped files go out as what they hold with their encoding
+// named, as some hosts send them, so the browser unpacks them itself.
+export async function startServer(folders, { gzipEncoding = false } = {}) {
   const requests = [];
   const server = createServer((request, response) => {
     requests.push(request.url);
@@ -40,10 +43,12 @@ export async function startServer(folders) {
       response.writeHead(404).end();
       return;
     }
+    const encoded = gzipEncoding && file.endsWith(".gz");
     response.writeHead(200, {
-      "Content-Type": TYPES[extname(file)] || "application/octet-stream",
+      "Content-Type": TYPES[extname(encoded ? file.slice(0, -3) : file)] || "application/octet-stream",
       "Cache-Control": "no-cache",
       "Content-Length": statSync(file).size,
+      ...(encoded ? { "Content-Encoding": "gzip" } : {}),
     });
     createReadStream(file).pipe(response);
   });

@@ -46,6 +46,21 @@ test("the page loads and draws the menu", () => withBrowser({}, async ({ page, l
   console.log(`first frame ${firstFrame.toFixed(0)} ms after navigation`);
 }));
 
+// The program and the content are fetched gzipped; every other test's host
+// sends them as they are.
+test("the page starts where the host names the gzipped files' encoding", () => withBrowser({}, async ({ page, log }) => {
+  const named = await startServer([site], { gzipEncoding: true });
+  try {
+    await openGame(page, named.url);
+    assert.ok(await page.locator("#cover").isHidden(), "the game runs, no message over it");
+    for (const file of ["game.wasm.gz", "content.data.gz"])
+      assert.ok(named.requests.some(r => r.endsWith(file)), `${file} was fetched`);
+    noErrors(log);
+  } finally {
+    await named.stop();
+  }
+}));
+
 // The canvas follows the window at its pixel ratio; where WebGL is drawn on
 // the processor it holds no more pixels than a 768x432 one, in the window's shape.
 test("the canvas holds the window's pixels, up to a budget under software GL", () => withBrowser({ width: 640, height: 360 },
