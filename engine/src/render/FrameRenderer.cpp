@@ -54,10 +54,13 @@ const char* kLighting = R"(
 uniform LIGHT_PRECISION vec3 uSky;
 uniform LIGHT_PRECISION vec3 uGround;
 #if LIGHTS > 0
-uniform LIGHT_PRECISION vec4 uLightPlace[LIGHTS];  // w 0: a direction towards the light; 1: a point's position; 2: a spot's
+// uLightPlace: w 0, a direction towards the light; 1, a point's position; 2, a spot's.
+// uLightCone: a spot's axis it shines along, w the cosine of half its cone.
+// uLightReach: x one over the range squared; y the cosine inside which a spot is at full strength.
+uniform LIGHT_PRECISION vec4 uLightPlace[LIGHTS];
 uniform LIGHT_PRECISION vec3 uLightColor[LIGHTS];
-uniform LIGHT_PRECISION vec4 uLightCone[LIGHTS];   // spots: the axis they shine along, w the cosine of half the cone
-uniform LIGHT_PRECISION vec2 uLightReach[LIGHTS];  // x one over the range squared; y the cosine inside which a spot is at full strength
+uniform LIGHT_PRECISION vec4 uLightCone[LIGHTS];
+uniform LIGHT_PRECISION vec2 uLightReach[LIGHTS];
 #endif
 vec3 evenLight(vec3 n) {
     vec3 light = mix(uGround, uSky, 0.5 + 0.5 * n.y);
@@ -532,8 +535,8 @@ const GlProgram* FrameRenderer::surfaceProgram(Lighting lighting, SurfacePattern
     if (variant == Variant::Label) pattern = SurfacePattern::Plain;
     // Corners darken only where light is worked out per pixel.
     corners = corners && lighting != Lighting::PerVertex;
-    const int key = (flat ? 2000000 : 0) + (corners ? 1000000 : 0) + static_cast<int>(lighting) * 100000 + static_cast<int>(pattern) * 10000 +
-                    static_cast<int>(variant) * 1000 + lights;
+    const int key = (flat ? 2000000 : 0) + (corners ? 1000000 : 0) + static_cast<int>(lighting) * 100000 +
+                    static_cast<int>(pattern) * 10000 + static_cast<int>(variant) * 1000 + lights;
     auto& slot = surfacePrograms_[key];
     if (slot) return slot.get();
     std::ostringstream defines;
@@ -690,8 +693,9 @@ std::vector<FrameRenderer::Drawable> FrameRenderer::collect(World& world, const 
                    !(texture && showsPicture(r->shape, p + with)))
                 ++with;
             const Faces faces = open ? Faces::Both : mirrors(model) ? Faces::FrontMirrored : Faces::Front;
-            out.push_back({r, &mesh, p, with, m, &programFor(m->pattern, shown != 0, false, count, r->cornerShade > 0, flat), model, placement, extent,
-                           atSize ? scale : scaled(scale, r->size), depth, shown, seesThrough(*m), false, faces, lit});
+            const GlProgram& program = programFor(m->pattern, shown != 0, false, count, r->cornerShade > 0, flat);
+            out.push_back({r, &mesh, p, with, m, &program, model, placement, extent, atSize ? scale : scaled(scale, r->size),
+                           depth, shown, seesThrough(*m), false, faces, lit});
             p += with - 1;
         }
     }
