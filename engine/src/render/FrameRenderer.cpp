@@ -420,11 +420,14 @@ bool mirrors(const Matrix4& model) {
     return dot(cross(x, y), z) < 0;
 }
 
+// Whether an interface vertex is plain paint: the atlas's white texel.
+bool painted(const UiVertex& v, Vec2 white) { return v.u == white.x && v.v == white.y; }
+
 // Whether the six corners are a plain opaque rectangle, as the painter lays
 // one out, over all of the screen.
 bool coversScreen(const UiVertex* q, Vec2 screen, Vec2 white) {
     for (int i = 0; i < 6; ++i)
-        if (q[i].u != white.x || q[i].v != white.y || q[i].a < 1) return false;
+        if (!painted(q[i], white) || q[i].a < 1) return false;
     const auto same = [&](int a, int b) { return q[a].x == q[b].x && q[a].y == q[b].y; };
     return same(0, 3) && same(2, 4) && q[1].x == q[2].x && q[1].y == q[0].y && q[5].x == q[0].x && q[5].y == q[2].y &&
            q[0].x <= 0 && q[0].y <= 0 && q[2].x >= screen.x && q[2].y >= screen.y;
@@ -742,10 +745,8 @@ void FrameRenderer::drawUiVertices(Vec2 screen, const std::vector<std::pair<std:
     // from the atlas, and each prop quad from its own texture.
     enum class Fill { Paint, Atlas, Prop };
     const Vec2 white = font_.whiteUv();
-    const auto painted = [&](std::size_t i) {
-        for (std::size_t k = i; k < i + 3; ++k)
-            if (uiVertices_[k].u != white.x || uiVertices_[k].v != white.y) return false;
-        return true;
+    const auto paintedTriangle = [&](std::size_t i) {
+        return painted(uiVertices_[i], white) && painted(uiVertices_[i + 1], white) && painted(uiVertices_[i + 2], white);
     };
     const auto draw = [&](Fill fill, std::size_t from, std::size_t to, GLuint texture) {
         if (to <= from || (fill == Fill::Prop && !texture)) return;
@@ -769,7 +770,7 @@ void FrameRenderer::drawUiVertices(Vec2 screen, const std::vector<std::pair<std:
             ++prop;
             continue;
         }
-        const Fill here = painted(i) ? Fill::Paint : Fill::Atlas;
+        const Fill here = paintedTriangle(i) ? Fill::Paint : Fill::Atlas;
         if (here != fill) {
             draw(fill, from, i, 0);
             from = i;
