@@ -125,8 +125,11 @@ varying vec3 vNormal;
 #if defined(PICTURE) || defined(LABEL)
 varying vec2 vUv;
 #endif
-#if (defined(PATTERNED) && !defined(FLAT)) || defined(CORNERS)
-varying vec3 vSurface;  // the shape's own axes in world units: where patterns and corners are measured
+#if (defined(PATTERNED) && !defined(FLAT)) || defined(CORNER_RIM)
+varying vec3 vSurface;  // the shape's own axes in world units: where patterns and a rim are measured
+#endif
+#ifdef CORNER_FOOT
+varying float vFoot;  // the height above the shape's foot, in lengths of its darkening
 #endif
 #ifdef PATTERNED
 #ifdef FLAT
@@ -149,6 +152,9 @@ uniform vec3 uSurfaceScale;
 #if defined(PATTERNED) && defined(FLAT)
 uniform float uPatternScale;
 #endif
+#ifdef CORNER_FOOT
+uniform vec2 uFoot;  // vFoot is aPosition.y * x + y
+#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
@@ -156,8 +162,12 @@ void main() {
 #if defined(PICTURE) || defined(LABEL)
     vUv = aUv;
 #endif
-#if (defined(PATTERNED) && !defined(FLAT)) || defined(CORNERS)
+#if (defined(PATTERNED) && !defined(FLAT)) || defined(CORNER_RIM)
     vSurface = aPosition * uSurfaceScale;
+#endif
+#ifdef CORNER_FOOT
+    // Linear in height, so exact from the vertices; the curve is the pixel's.
+    vFoot = aPosition.y * uFoot.x + uFoot.y;
 #endif
 #ifdef PATTERNED
 #ifdef FLAT
@@ -192,7 +202,9 @@ uniform vec3 uEmission;
 uniform float uPatternScale;
 #endif
 uniform vec3 uPatternColor;
-uniform vec4 uCorner;        // CORNERS: x how far the darkening reaches; y 0 walls, 1 a plane's rim; zw half extents
+#ifdef CORNER_RIM
+uniform vec3 uCorner;  // x how far the darkening reaches in from the rim; yz the plane's half extents
+#endif
 uniform vec3 uToCamera;
 uniform sampler2D uPicture;
 float hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
@@ -273,8 +285,11 @@ void main() {
     vec3 shine;
     light += lightAt(vWorld, n, uToCamera, shine);
 #endif
-#ifdef CORNERS
-    float edge = uCorner.y < 0.5 ? vSurface.y + uCorner.z : min(uCorner.z - abs(vSurface.x), uCorner.w - abs(vSurface.z));
+#ifdef CORNER_FOOT
+    light *= mix(0.45, 1.0, smoothstep(0.0, 1.0, vFoot));
+#endif
+#ifdef CORNER_RIM
+    float edge = min(uCorner.y - abs(vSurface.x), uCorner.z - abs(vSurface.z));
     light *= mix(0.45, 1.0, smoothstep(0.0, uCorner.x, edge));
 #endif
     vec3 colour = base * light + glow;
@@ -468,7 +483,7 @@ bool FrameRenderer::start(const std::filesystem::path& content) {
     // build; the others are built when first drawn with.
     bool built = true;
     for (const Lighting l : {Lighting::PerVertex, Lighting::PerPixel})
-        built = built && surfaceProgram(l, SurfacePattern::Plain, Variant::Plain, 0, false, false, &why);
+        built = built && surfaceProgram(l, SurfacePattern::Plain, Variant::Plain, 0, Corners::None, false, &why);
     const std::string idVertex = std::string("#version 100\n") + kVaryings + kSurfaceVertex;
     if (!built || !ids_.build(idVertex.c_str(), kIdFragment, {"aPosition", "aNormal", "aUv"}, why) ||
         !ui_.build(kUiVertex, kUiFragment, {"aPosition", "aUv", "aColor"}, why) ||
@@ -531,14 +546,14 @@ std::string FrameRenderer::unrollLightLoop(std::string_view shader, int lights) 
 }
 
 const GlProgram* FrameRenderer::surfaceProgram(Lighting lighting, SurfacePattern pattern, Variant variant, int lights,
-                                              bool corners, bool flat, std::string* why) {
+                                              Corners corners, bool flat, std::string* why) {
     // Highlights only where there is something to shine.
     if (lighting == Lighting::Highlights && pattern != SurfacePattern::BrushedMetal && pattern != SurfacePattern::Glass)
         lighting = Lighting::PerPixel;
     if (variant == Variant::Label) pattern = SurfacePattern::Plain;
     // Corners darken only where light is worked out per pixel.
-    corners = corners && lighting != Lighting::PerVertex;
-    const int key = (flat ? 2000000 : 0) + (corners ? 1000000 : 0) + static_cast<int>(lighting) * 100000 +
+    if (lighting == Lighting::PerVertex) corners = Corners::None;
+    const int key = (flat ? 3000000 : 0) + static_cast<int>(corners) * 1000000 + static_cast<int>(lighting) * 100000 +
                     static_cast<int>(pattern) * 10000 + static_cast<int>(variant) * 1000 + lights;
     auto& slot = surfacePrograms_[key];
     if (slot) return slot.get();
@@ -551,7 +566,8 @@ const GlProgram* FrameRenderer::surfaceProgram(Lighting lighting, SurfacePattern
     if (variant == Variant::Picture) defines << "#define PICTURE\n";
     if (variant == Variant::Label) defines << "#define LABEL\n";
     if (pattern != SurfacePattern::Plain && pattern != SurfacePattern::Glass) defines << "#define PATTERNED\n";
-    if (corners) defines << "#define CORNERS\n";
+    if (corners == Corners::Foot) defines << "#define CORNER_FOOT\n";
+    if (corners == Corners::Rim) defines << "#define CORNER_RIM\n";
     if (flat) defines << "#define FLAT\n";
     const std::string lit = unrollLightLoop(kLighting, lights / 100 + lights / 10 % 10 + lights % 10);
     const std::string vertex = defines.str() + kVaryings + lit + kSurfaceVertex;
@@ -572,7 +588,7 @@ const GlProgram* FrameRenderer::surfaceProgram(Lighting lighting, SurfacePattern
     return slot.get();
 }
 
-const GlProgram& FrameRenderer::programFor(SurfacePattern pattern, bool pictured, bool label, int lights, bool corners,
+const GlProgram& FrameRenderer::programFor(SurfacePattern pattern, bool pictured, bool label, int lights, Corners corners,
                                            bool flat) {
     const Lighting lighting = level_ >= kHighlightLevel ? Lighting::Highlights
                               : level_ >= kPixelLightLevel ? Lighting::PerPixel : Lighting::PerVertex;
@@ -583,7 +599,7 @@ const GlProgram& FrameRenderer::programFor(SurfacePattern pattern, bool pictured
     // A variant the driver refuses is drawn in plain paint in the room's
     // ambient alone (start() built those).
     return *surfaceProgram(lighting == Lighting::PerVertex ? Lighting::PerVertex : Lighting::PerPixel, SurfacePattern::Plain,
-                           Variant::Plain, 0, false, false);
+                           Variant::Plain, 0, Corners::None, false);
 }
 
 int FrameRenderer::cellsFor(const Renderer& r, Vec3 extent, bool lampLit) {
@@ -669,6 +685,9 @@ std::vector<FrameRenderer::Drawable> FrameRenderer::collect(World& world, const 
         // Points and spots make the layout's last two digits.
         const Mesh& mesh = meshFor(*r, cellsFor(*r, extent, perVertex && count % 100 > 0), detail, sharp);
         const bool flat = PrimitiveMesh::flatSided(r->shape, sharp ? 0 : r->rounding);
+        const Corners corners = r->cornerShade <= 0                 ? Corners::None
+                                : r->shape == PrimitiveShape::Plane ? Corners::Rim
+                                                                    : Corners::Foot;
         const Matrix4 placement = Matrix4::placement(t.position(), t.rotation(), scale);
         const Matrix4 model = atSize ? placement : Matrix4::placement(t.position(), t.rotation(), scaled(scale, r->size));
         // What the view cannot show costs no draw (a room's neighbours, a
@@ -696,7 +715,7 @@ std::vector<FrameRenderer::Drawable> FrameRenderer::collect(World& world, const 
                    !(texture && showsPicture(r->shape, p + with)))
                 ++with;
             const Faces faces = open ? Faces::Both : mirrors(model) ? Faces::FrontMirrored : Faces::Front;
-            const GlProgram& program = programFor(m->pattern, shown != 0, false, count, r->cornerShade > 0, flat);
+            const GlProgram& program = programFor(m->pattern, shown != 0, false, count, corners, flat);
             out.push_back({r, &mesh, p, with, m, &program, model, placement, extent, atSize ? scale : scaled(scale, r->size),
                            depth, shown, seesThrough(*m), false, faces, lit});
             p += with - 1;
@@ -1138,9 +1157,12 @@ void FrameRenderer::drawPart(const Drawable& d) {
     glUniform3f(program.uniform("uEmission"), m.emission.r, m.emission.g, m.emission.b);
     glUniform1f(program.uniform("uPatternScale"), std::max(m.patternScale, 1e-3f));
     glUniform3f(program.uniform("uPatternColor"), m.patternColor.r, m.patternColor.g, m.patternColor.b);
-    const bool rim = d.renderer->shape == PrimitiveShape::Plane;
-    glUniform4f(program.uniform("uCorner"), d.renderer->cornerShade, rim ? 1.0f : 0.0f, std::abs(rim ? d.extent.x : d.extent.y) * 0.5f,
-                std::abs(d.extent.z) * 0.5f);
+    // Only the program of the shape's corners has its uniform.
+    const float reach = d.renderer->cornerShade;
+    if (reach > 0) {
+        glUniform2f(program.uniform("uFoot"), d.surfaceScale.y / reach, std::abs(d.extent.y) * 0.5f / reach);
+        glUniform3f(program.uniform("uCorner"), reach, std::abs(d.extent.x) * 0.5f, std::abs(d.extent.z) * 0.5f);
+    }
     stats_.triangles += drawElements(d);
     countCall();
     stats_.parts += static_cast<int>(d.parts);
@@ -1179,7 +1201,6 @@ void FrameRenderer::drawLabel(const Drawable& d) {
     glUniformMatrix3fv(program.uniform("uNormalMatrix"), 1, GL_FALSE, d.placement.normalMatrix().data());
     glUniform4f(program.uniform("uColor"), r.labelColor.r, r.labelColor.g, r.labelColor.b, r.labelColor.a);
     glUniform3f(program.uniform("uEmission"), 0, 0, 0);
-    glUniform4f(program.uniform("uCorner"), 0, 0, 0, 0);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(labelVertices_.size() / 8));
     countCall();
     ++stats_.labels;
@@ -1280,7 +1301,7 @@ void FrameRenderer::drawScene(World& world, CameraView view, const Pass& pass) {
     if (font_.loaded())
         for (const Drawable& d : drawables)
             if (d.part == 0 && !d.renderer->label.empty()) {
-                useSurface(programFor(SurfacePattern::Plain, false, true, layoutOf(lights, d.lights), false, true), view);
+                useSurface(programFor(SurfacePattern::Plain, false, true, layoutOf(lights, d.lights), Corners::None, true), view);
                 drawLabel(d);
             }
     glDepthMask(GL_FALSE);

@@ -169,17 +169,35 @@ TEST_F(Looks, QualityLevelsDifferInShadowsAndLight) {
     const float shaded = drawnAt(shadow).brightness();
     object("Table").get<eng::Renderer>()->contactShadow = false;
     EXPECT_LT(shaded, drawnAt(shadow).brightness() * 0.85f) << "the floor by the table is darker with its shadow";
-    // The wall darkens where it meets the floor, above the lowest level.
-    const eng::Vec2 foot = screenOf({1, 0.1f, 5.89f}), higher = screenOf({1, 1.5f, 5.89f});
-    auto corner = [&](int level) {
-        world().rendering().setQualityLevel(level);
-        return drawnAt(foot).brightness() / std::max(pixel(higher).brightness(), 1e-3f);
-    };
-    EXPECT_LT(corner(5), corner(3) * 0.8f);
     // The spot lights a pool inside its cone and nothing just past it.
     const eng::Vec2 inCone = screenOf({0, 0, -1}), pastEdge = screenOf({0, 0, 0.7f});
     world().rendering().setQualityLevel(5);
     EXPECT_GT(drawnAt(inCone).brightness(), pixel(pastEdge).brightness() * 2);
+}
+
+TEST_F(Looks, WallsDarkenAtTheirFootAndFloorsAtTheirRimAboveTheLowestLevel) {
+    struct Edge {
+        const char* object;
+        eng::Vec3 at, inside;
+    };
+    for (const Edge& e : {Edge{"Wall", {1, 0.1f, 5.89f}, {1, 1.5f, 5.89f}}, Edge{"Floor", {6.93f, 0, 3}, {5.5f, 0, 3}}}) {
+        float& shade = object(e.object).get<eng::Renderer>()->cornerShade;
+        const float reach = shade;
+        const eng::Vec2 at = screenOf(e.at), inside = screenOf(e.inside);
+        for (const int level : {5, 4, 3}) {
+            world().rendering().setQualityLevel(level);
+            shade = reach;
+            const float edge = drawnAt(at).brightness(), away = pixel(inside).brightness();
+            shade = 0;
+            const float plainEdge = drawnAt(at).brightness(), plainAway = pixel(inside).brightness();
+            if (level > 3)
+                EXPECT_LT(edge, plainEdge * 0.7f) << e.object << " at level " << level;
+            else
+                EXPECT_NEAR(edge, plainEdge, 0.01f) << e.object << " at level 3";
+            EXPECT_NEAR(away, plainAway, 0.01f) << e.object << " away from the edge, at level " << level;
+        }
+        shade = reach;
+    }
 }
 
 TEST_F(Looks, AClipPlaysItsFramesOnTheScreenAndTellsItsEnd) {

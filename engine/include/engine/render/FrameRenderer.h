@@ -220,16 +220,18 @@ private:
     // Surface programs, one for each way of lighting, pattern and variant.
     enum class Lighting { PerVertex, PerPixel, Highlights };
     enum class Variant { Plain, Picture, Label };
+    // How a shape darkens where it meets others (Renderer::cornerShade): a
+    // wall towards its foot, a plane towards its rim.
+    enum class Corners { None, Foot, Rim };
     // Built the first time it is asked for; null (logged once) when the
     // driver refuses it, with why when asked.
-    // lights: a layout (layoutOf); corners: the shape darkens towards its
-    // floor or rim (Renderer::cornerShade); flat: its sides are flat
+    // lights: a layout (layoutOf); flat: its sides are flat
     // (PrimitiveMesh::flatSided), so what is even over a side is worked out
     // at the vertices.
-    const GlProgram* surfaceProgram(Lighting lighting, SurfacePattern pattern, Variant variant, int lights, bool corners,
-                                    bool flat, std::string* why = nullptr);
+    const GlProgram* surfaceProgram(Lighting lighting, SurfacePattern pattern, Variant variant, int lights,
+                                    Corners corners, bool flat, std::string* why = nullptr);
     // The program a part is drawn with at the frame's quality level.
-    const GlProgram& programFor(SurfacePattern pattern, bool pictured, bool label, int lights, bool corners, bool flat);
+    const GlProgram& programFor(SurfacePattern pattern, bool pictured, bool label, int lights, Corners corners, bool flat);
 
     static int cellsFor(const Renderer& r, Vec3 extent, bool lampLit);
     // sharp: a rounded box drawn with sharp edges.
