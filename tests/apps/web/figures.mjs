@@ -1,24 +1,28 @@
 // The browser build's figures: what a first visit transfers (raw and gzipped),
 // the time from navigation to the first drawn frame, and the frame rate and
-// drawing time of the menu, a fixture room and each chapter's opening view at
-// 1920x1080 under software GL.
+// drawing time of the menu, a fixture room and each chapter's first view at
+// 1920x1080 under software GL: as the chapter opens, under its page, and once
+// Start is pressed, as it is played (the taps from the wasm RUNNER on CONTENT).
 //
-//     node figures.mjs SITE FIXTURE_SITE [LOADS]
+//     node figures.mjs SITE FIXTURE_SITE RUNNER CONTENT [LOADS]
 //
 // Run from the build folder's tests/apps/web, after the web.npm_ci test filled
 // node_modules (see tests/apps/web/CMakeLists.txt).
 import { readFileSync, readdirSync } from "node:fs";
 import { join } from "node:path";
+import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
 
 import { openBrowser, openGame } from "./Browser.mjs";
 import { startServer } from "./StaticServer.mjs";
+import { pageScreen, playTaps, runnerTaps } from "./Walkthrough.mjs";
 
-const [site, fixtureSite, loadsArg] = process.argv.slice(2);
-if (!site || !fixtureSite) {
-  console.error("usage: node figures.mjs SITE FIXTURE_SITE [LOADS]");
+const [site, fixtureSite, runner, content, loadsArg] = process.argv.slice(2);
+if (!site || !fixtureSite || !runner || !content) {
+  console.error("usage: node figures.mjs SITE FIXTURE_SITE RUNNER CONTENT [LOADS]");
   process.exit(2);
 }
+const opening = fileURLToPath(new URL("opening.run", import.meta.url));
 const loads = Number(loadsArg || 5);
 const kb = n => (n / 1024).toFixed(0) + " KB";
 
@@ -85,13 +89,17 @@ try {
   console.log(`first frame after navigation: median ${median(firstFrames).toFixed(0)} ms of ${loads} fresh loads ` +
               `(${firstFrames.map(t => t.toFixed(0)).join(", ")})`);
 
-  // Each chapter from its start: the car outside and the chapter's page over it.
+  // Each chapter from its start: the car outside and the chapter's page over
+  // it; then the same view played, the page gone.
   const chapters = ["House", "Lab", "School", "Office", "Warehouse", "Hospital"];
   const views = [["menu", game.url], ["fixture room", rooms.url + "?scene=Rewards"],
-                 ...chapters.map(c => [c, `${game.url}?scene=${c}`])];
-  for (const [what, url] of views) {
-    const browser = await openBrowser({ width: 1920, height: 1080 });
+                 ...chapters.flatMap(c => [[c, `${game.url}?scene=${c}`], [`${c} played`, `${game.url}?scene=${c}`, c]])];
+  for (const [what, url, played] of views) {
+    const browser = await openBrowser({ width: 1920, height: 1080, touch: true });
     await openGame(browser.page, url);
+    if (played)
+      await playTaps(browser.page, runnerTaps({ runner, content, scene: played, script: opening,
+                                                screen: await pageScreen(browser.page) }));
     await browser.page.waitForTimeout(1000);
     const f = await frameTimes(browser.page, 3000);
     const gl = await glFrameTime(browser, 2000);
