@@ -14,16 +14,21 @@ CameraView CameraView::of(const Camera& camera, Vec2 screenSize, float farDepth)
             std::max(farDepth, 1e-3f), {width, height}};
 }
 
-bool CameraView::mayShow(const Matrix4& model, Vec3 low, Vec3 high) const {
+CameraView::Box CameraView::boxOf(const Matrix4& model, Vec3 low, Vec3 high) const {
     const Quat inv = rotation.inverse();
-    Vec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+    Box box{{1e30f, 1e30f, 1e30f}, {-1e30f, -1e30f, -1e30f}};
     for (int k = 0; k < 8; ++k) {
         const Vec3 corner{k & 1 ? high.x : low.x, k & 2 ? high.y : low.y, k & 4 ? high.z : low.z};
         const Vec3 local = inv * (model.transformPoint(corner) - position);
-        lo = {std::min(lo.x, local.x), std::min(lo.y, local.y), std::min(lo.z, local.z)};
-        hi = {std::max(hi.x, local.x), std::max(hi.y, local.y), std::max(hi.z, local.z)};
+        box.low = {std::min(box.low.x, local.x), std::min(box.low.y, local.y), std::min(box.low.z, local.z)};
+        box.high = {std::max(box.high.x, local.x), std::max(box.high.y, local.y), std::max(box.high.z, local.z)};
     }
-    return hi.x >= -halfView.x && lo.x <= halfView.x && hi.y >= -halfView.y && lo.y <= halfView.y && hi.z >= nearDepth;
+    return box;
+}
+
+bool CameraView::mayShow(const Box& box) const {
+    return box.high.x >= -halfView.x && box.low.x <= halfView.x && box.high.y >= -halfView.y &&
+           box.low.y <= halfView.y && box.high.z >= nearDepth;
 }
 
 Matrix4 CameraView::viewProjection() const {

@@ -692,7 +692,8 @@ std::vector<FrameRenderer::Drawable> FrameRenderer::collect(World& world, const 
         const Matrix4 model = atSize ? placement : Matrix4::placement(t.position(), t.rotation(), scaled(scale, r->size));
         // What the view cannot show costs no draw (a room's neighbours, a
         // shelf behind the turned camera); its shadow lies within its box too.
-        if (!view.mayShow(model, mesh.low, mesh.high)) continue;
+        const CameraView::Box box = view.boxOf(model, mesh.low, mesh.high);
+        if (!view.mayShow(box)) continue;
         const float depth = view.depthOf(t.position());
         const GLuint texture = textureOf(world, *r, extent);
         // Far enough for the whole shape: its centre's depth plus its half diagonal.
@@ -704,7 +705,7 @@ std::vector<FrameRenderer::Drawable> FrameRenderer::collect(World& world, const 
         // A shape shows its inside where a part is see-through, or where the
         // view's near side cuts it open.
         const auto seesThrough = [](const Material& m) { return m.color.a < 1 || m.pattern == SurfacePattern::Glass; };
-        bool open = !PrimitiveMesh::closed(r->shape) || depth - extent.length() * 0.5f < view.nearDepth;
+        bool open = !PrimitiveMesh::closed(r->shape) || view.cuts(box);
         for (std::size_t p = 0; p < mesh.parts.size(); ++p) open = open || seesThrough(*materialOf(p));
         for (std::size_t p = 0; p < mesh.parts.size(); ++p) {
             const Material* m = materialOf(p);
@@ -978,7 +979,7 @@ void FrameRenderer::texturesSeen(World& world, const CameraView& view, std::set<
     for (const Renderer* r : world.rendering().renderers()) {
         if (r->renderTexture.empty() || !r->enabled || !isOn(*r) || seen.count(r->renderTexture)) continue;
         const Transform& t = r->transform();
-        if (view.mayShow(Matrix4::placement(t.position(), t.rotation(), extentOf(*r, t.lossyScale())), kLow, kHigh))
+        if (view.mayShow(view.boxOf(Matrix4::placement(t.position(), t.rotation(), extentOf(*r, t.lossyScale())), kLow, kHigh)))
             seen.insert(r->renderTexture);
     }
 }
