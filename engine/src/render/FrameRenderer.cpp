@@ -946,7 +946,7 @@ void FrameRenderer::updateTextures(World& world) {
     // Cameras drawing into textures: the monitor wall shows another room. A
     // camera's pass draws a scene again, so only for textures on view, or on
     // a monitor another such camera sees.
-    std::set<std::string> wanted;
+    std::map<std::string, int> wanted;
     if (const Camera* main = world.rendering().mainCamera()) texturesSeen(world, CameraView::of(*main, screenOf(world), 1), wanted);
     std::set<const Camera*> followed;
     for (bool grew = true; grew;) {
@@ -958,29 +958,41 @@ void FrameRenderer::updateTextures(World& world) {
             }
     }
     for (const Camera* c : world.rendering().cameras()) {
-        if (!wanted.count(c->targetTexture) || !c->enabled || !isOn(*c)) continue;
+        const auto seen = wanted.find(c->targetTexture);
+        if (seen == wanted.end() || !c->enabled || !isOn(*c)) continue;
+        const int size = seen->second;
         std::unique_ptr<OffscreenTarget>& target = textures_[c->targetTexture];
         if (!target) target = std::make_unique<OffscreenTarget>();
-        if (!target->bind(kTextureSize, kTextureSize)) continue;
+        if (!target->bind(size, size)) continue;
         // Making the target leaves its texture on unit 0, where labels look
         // for the glyph atlas.
         glBindTexture(GL_TEXTURE_2D, atlas_);
-        glViewport(0, 0, kTextureSize, kTextureSize);
+        glViewport(0, 0, size, size);
         glClearColor(kBackground.r, kBackground.g, kBackground.b, kBackground.a);
         glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        drawScene(world, CameraView::of(*c, {kTextureSize, kTextureSize}, 1), {&c->targetTexture});
+        const float pixels = static_cast<float>(size);
+        drawScene(world, CameraView::of(*c, {pixels, pixels}, 1), {&c->targetTexture});
         ++stats_.texturePasses;
+        stats_.texturePixels += size * size;
     }
 }
 
-void FrameRenderer::texturesSeen(World& world, const CameraView& view, std::set<std::string>& seen) {
+void FrameRenderer::texturesSeen(World& world, const CameraView& view, std::map<std::string, int>& seen) {
     static constexpr Vec3 kLow{-0.5f, -0.5f, -0.5f}, kHigh{0.5f, 0.5f, 0.5f};
+    const Vec2 pixelsPerUnit{view.pixels.x / (2 * view.halfView.x), view.pixels.y / (2 * view.halfView.y)};
     for (const Renderer* r : world.rendering().renderers()) {
-        if (r->renderTexture.empty() || !r->enabled || !isOn(*r) || seen.count(r->renderTexture)) continue;
+        if (r->renderTexture.empty() || !r->enabled || !isOn(*r)) continue;
         const Transform& t = r->transform();
-        if (view.mayShow(view.boxOf(Matrix4::placement(t.position(), t.rotation(), extentOf(*r, t.lossyScale())), kLow, kHigh)))
-            seen.insert(r->renderTexture);
+        const CameraView::Box box = view.boxOf(Matrix4::placement(t.position(), t.rotation(), extentOf(*r, t.lossyScale())), kLow, kHigh);
+        if (!view.mayShow(box)) continue;
+        // A screen across a few pixels needs few texels; a 512 square costs
+        // software GL nearly as much as the whole frame.
+        const float across = std::max((box.high.x - box.low.x) * pixelsPerUnit.x, (box.high.y - box.low.y) * pixelsPerUnit.y);
+        int size = kLeastTextureSize;
+        while (size < kTextureSize && static_cast<float>(size) < across) size *= 2;
+        int& needed = seen[r->renderTexture];
+        needed = std::max(needed, size);
     }
 }
 

@@ -352,6 +352,16 @@ TEST_F(Looks, WordsACameraSeesReadOnItsScreensFromItsFirstFrame) {
     for (float x = -0.3f; x <= 0.3f; x += 0.01f) dark += pixel(screenOf(left + eng::Vec3{x, 0, 0})).brightness() < 0.3f;
     EXPECT_GT(pixel(screenOf(left)).brightness(), 0.7f) << "the sign shows through the middle of the O";
     EXPECT_GT(dark, 2) << "the O's sides are drawn";
+    // Drawn as finely as its larger screen shows it: smaller screens, fewer
+    // pixels to draw; a screen over the whole view, the finest texture.
+    const auto drawnPixels = [&](float scale) {
+        for (const char* name : {"Left Monitor", "Right Monitor"}) object(name).transform().setLocalScale({scale, scale, 1});
+        draw();
+        return renderer.stats().texturePixels;
+    };
+    const int shown = drawnPixels(1);
+    EXPECT_LT(drawnPixels(0.25f), shown);
+    EXPECT_EQ(drawnPixels(20), eng::render::FrameRenderer::kTextureSize * eng::render::FrameRenderer::kTextureSize);
 }
 
 TEST_F(Looks, ABurstOfParticlesIsDrawnUntilItsLifetimeEnds) {

@@ -37,8 +37,9 @@
 // rasterising threads in pieces (kHandOverCalls).
 //
 // Render textures: a camera with a targetTexture and a video player with a
-// renderTexture draw into the texture of that name (kTextureSize square)
-// before the frame; a renderer whose renderTexture names it shows it. A
+// renderTexture draw into the texture of that name before the frame (a
+// video kTextureSize square; a camera's square as fine as the largest of its
+// screens shows it, up to kTextureSize); a renderer whose renderTexture names it shows it. A
 // picture named by a renderer is rasterised once into a texture of its own; a
 // picture of a prop (an item's icon) is its template drawn once from the
 // studio's view (PropStudio.h), on the interface or on a shape.
@@ -85,6 +86,7 @@ struct FrameStats {
     int labels = 0;          // of them, with a label
     int uiTriangles = 0;
     int texturePasses = 0;   // render textures drawn into this frame (cameras, video)
+    int texturePixels = 0;   // of them, the cameras' pixels
     int shadows = 0;         // contact shadows
     int particles = 0;
     int triangles = 0;       // of the shapes
@@ -95,7 +97,8 @@ public:
     static constexpr int kMaxLights = 8;
     static constexpr float kAmbient = 0.2f;
     static constexpr Color kBackground{0.04f, 0.04f, 0.05f, 1};
-    static constexpr int kTextureSize = 512;     // render textures, and pictures on their longer side
+    static constexpr int kTextureSize = 512;     // render textures at most, and pictures on their longer side
+    static constexpr int kLeastTextureSize = 64;  // a camera's render texture at least
     static constexpr int kIconSize = 256;        // a prop picture's square texture
     static constexpr int kPixelLightLevel = 4;   // from this quality level up: see above
     static constexpr int kHighlightLevel = 5;
@@ -248,8 +251,10 @@ private:
     GLuint propTexture(World& world, const std::string& prop);
     void paintInto(OffscreenTarget& target, const Picture& picture, Color clear);
     void updateTextures(World& world);
-    // Adds to seen the render textures named by shapes the view may show.
-    static void texturesSeen(World& world, const CameraView& view, std::set<std::string>& seen);
+    // Adds to seen the render textures named by shapes the view may show,
+    // each with the side of the square that holds a texel for every pixel
+    // they take in the view (a power of two from kLeastTextureSize to kTextureSize).
+    static void texturesSeen(World& world, const CameraView& view, std::map<std::string, int>& seen);
     static LightSet lightsOf(World& world, const CameraView& view);
 
     // One scene pass into the bound framebuffer, already cleared.
