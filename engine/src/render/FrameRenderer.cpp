@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <sstream>
+#include <tuple>
 
 #include "engine/Camera.h"
 #include "engine/Input.h"
@@ -1182,24 +1183,46 @@ void FrameRenderer::drawPart(const Drawable& d) {
     if (d.part == 0) ++stats_.shapes;
 }
 
-void FrameRenderer::drawLabel(const Drawable& d) {
+void FrameRenderer::addLabel(const Drawable& d, std::vector<float>& out) const {
     const Renderer& r = *d.renderer;
     const LabelFace face = LabelFace::of(r.shape, r.size);
     const float width = r.size.x;
     const float height = r.shape == PrimitiveShape::Plane ? r.size.z : r.size.y;
     const float size = font_.scaledSize(r.label, r.labelSize, r.labelFollowsTextSize ? textScale_ : 1, {width, height});
     const TextBlock block = font_.layout(r.label, size, width, 0.5f);
-    if (block.glyphs.empty()) return;
-    labelVertices_.clear();
+    const std::array<float, 9> turn = d.placement.normalMatrix();
+    const Vec3 normal = normalized(Vec3{turn[0] * face.normal.x + turn[3] * face.normal.y + turn[6] * face.normal.z,
+                                        turn[1] * face.normal.x + turn[4] * face.normal.y + turn[7] * face.normal.z,
+                                        turn[2] * face.normal.x + turn[5] * face.normal.y + turn[8] * face.normal.z});
     auto corner = [&](Vec2 at, Vec2 uv) {
-        const Vec3 p = face.center + face.xAxis * (at.x - width * 0.5f) + face.yAxis * (at.y + block.height * 0.5f);
-        labelVertices_.insert(labelVertices_.end(), {p.x, p.y, p.z, face.normal.x, face.normal.y, face.normal.z, uv.x, uv.y});
+        const Vec3 p = d.placement.transformPoint(face.center + face.xAxis * (at.x - width * 0.5f) +
+                                                  face.yAxis * (at.y + block.height * 0.5f));
+        out.insert(out.end(), {p.x, p.y, p.z, normal.x, normal.y, normal.z, uv.x, uv.y});
     };
     for (const GlyphQuad& g : block.glyphs) {
         const Vec2 corners[6] = {g.min, {g.max.x, g.min.y}, g.max, g.min, g.max, {g.min.x, g.max.y}};
         const Vec2 uvs[6] = {g.uvMin, {g.uvMax.x, g.uvMin.y}, g.uvMax, g.uvMin, g.uvMax, {g.uvMin.x, g.uvMax.y}};
         for (int i = 0; i < 6; ++i) corner(corners[i], uvs[i]);
     }
+}
+
+void FrameRenderer::drawLabels(const std::vector<Drawable>& drawables, const LightSet& lights, const CameraView& view) {
+    // Labels of one colour under the same lights share a call, their letters
+    // placed in the world here: software GL pays for every call, and a room
+    // of keypads has a hundred labels.
+    using Looks = std::tuple<std::uint32_t, float, float, float, float>;
+    std::map<Looks, std::pair<std::vector<float>, int>> runs;  // vertices, labels
+    for (const Drawable& d : drawables)
+        if (d.part == 0 && !d.renderer->label.empty()) {
+            const Color c = d.renderer->labelColor;
+            auto& [vertices, count] = runs[Looks{d.lights, c.r, c.g, c.b, c.a}];
+            const std::size_t before = vertices.size();
+            addLabel(d, vertices);
+            count += vertices.size() > before ? 1 : 0;
+        }
+    labelVertices_.clear();
+    for (const auto& [looks, run] : runs) labelVertices_.insert(labelVertices_.end(), run.first.begin(), run.first.end());
+    if (labelVertices_.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, labelBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(labelVertices_.size() * sizeof(float)), labelVertices_.data(),
                  GL_STREAM_DRAW);
@@ -1208,15 +1231,25 @@ void FrameRenderer::drawLabel(const Drawable& d) {
     glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
     glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
     glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
-    useLights(d.lights);
-    const GlProgram& program = *current_;
-    glUniformMatrix4fv(program.uniform("uModel"), 1, GL_FALSE, d.placement.m.data());
-    glUniformMatrix3fv(program.uniform("uNormalMatrix"), 1, GL_FALSE, d.placement.normalMatrix().data());
-    glUniform4f(program.uniform("uColor"), r.labelColor.r, r.labelColor.g, r.labelColor.b, r.labelColor.a);
-    glUniform3f(program.uniform("uEmission"), 0, 0, 0);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(labelVertices_.size() / 8));
-    countCall();
-    ++stats_.labels;
+    static const Matrix4 kWorld;
+    static constexpr std::array<float, 9> kUnturned{1, 0, 0, 0, 1, 0, 0, 0, 1};
+    GLint first = 0;
+    for (const auto& [looks, run] : runs) {
+        const auto& [mask, r, g, b, a] = looks;
+        const GLsizei vertices = static_cast<GLsizei>(run.first.size() / 8);
+        if (vertices == 0) continue;
+        useSurface(programFor(SurfacePattern::Plain, false, true, layoutOf(lights, mask), Corners::None, true), view);
+        useLights(mask);
+        const GlProgram& program = *current_;
+        glUniformMatrix4fv(program.uniform("uModel"), 1, GL_FALSE, kWorld.m.data());
+        glUniformMatrix3fv(program.uniform("uNormalMatrix"), 1, GL_FALSE, kUnturned.data());
+        glUniform4f(program.uniform("uColor"), r, g, b, a);
+        glUniform3f(program.uniform("uEmission"), 0, 0, 0);
+        glDrawArrays(GL_TRIANGLES, first, vertices);
+        first += vertices;
+        countCall();
+        stats_.labels += run.second;
+    }
 }
 
 void FrameRenderer::drawSoftDots(World& world, const std::vector<Drawable>& drawables, const CameraView& view) {
@@ -1311,12 +1344,7 @@ void FrameRenderer::drawScene(World& world, CameraView view, const Pass& pass) {
     cullFaces(Faces::Both);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    if (font_.loaded())
-        for (const Drawable& d : drawables)
-            if (d.part == 0 && !d.renderer->label.empty()) {
-                useSurface(programFor(SurfacePattern::Plain, false, true, layoutOf(lights, d.lights), Corners::None, true), view);
-                drawLabel(d);
-            }
+    if (font_.loaded()) drawLabels(drawables, lights, view);
     glDepthMask(GL_FALSE);
     drawSoftDots(world, drawables, view);
     std::stable_sort(drawables.begin(), drawables.end(), [](const Drawable& a, const Drawable& b) { return a.depth > b.depth; });

@@ -142,6 +142,24 @@ TEST_F(DrawnScene, ALabelIsPrintedOnTheFrontOfItsShape) {
     };
     EXPECT_GT(darkPixels(), 40) << "black digits on the pale keypad";
     EXPECT_EQ(renderer.stats().labels, 1);
+    // A second keypad below it, labelled alike: one call more, for its box;
+    // its label shares the first one's.
+    const int calls = renderer.stats().drawCalls;
+    const eng::Renderer& keypad = *object("Keypad").get<eng::Renderer>();
+    eng::SceneObject& twin = world().create("Twin");
+    twin.transform().setLocalPosition(object("Keypad").transform().position() + eng::Vec3{0, -1.6f, 0});
+    auto& copy = twin.add<eng::Renderer>();
+    copy.shape = keypad.shape;
+    copy.size = keypad.size;
+    copy.materials = keypad.materials;
+    copy.label = keypad.label;
+    copy.labelSize = keypad.labelSize;
+    copy.labelColor = keypad.labelColor;
+    draw();
+    EXPECT_EQ(renderer.stats().labels, 2);
+    EXPECT_EQ(renderer.stats().drawCalls, calls + 1);
+    world().destroy(twin);
+    world().step(eng::Time::kFixedStep);
     object("Keypad").get<eng::Renderer>()->label.clear();
     EXPECT_EQ(darkPixels(), 0);
 }
@@ -160,13 +178,13 @@ TEST_F(DrawnScene, TheInterfaceIsDrawnOverTheSceneWithItsColours) {
     object("Title").setActive(false);
     const Rgb plain = drawnAt(inBar);
     EXPECT_NEAR(dimmed.brightness(), plain.brightness() * (1 - 128.0f / 255), 0.02f);
-    // A call for each shape's parts that look alike and each label; the
+    // A call for each shape's parts that look alike and the labels; the
     // interface's calls apart.
     const eng::render::FrameStats& s = renderer.stats();
     const int sceneCalls = s.drawCalls - s.uiDrawCalls;
     EXPECT_GT(s.parts, s.shapes) << "boxes have their fronts apart";
     EXPECT_LT(sceneCalls, s.parts + s.labels) << "a box painted alike all round is one call";
-    EXPECT_GE(sceneCalls, s.shapes + s.labels);
+    EXPECT_GE(sceneCalls, s.shapes + (s.labels > 0 ? 1 : 0));
 }
 
 TEST_F(DrawnScene, PlainPaintAndLettersAreDrawnInTheInterfacesOrder) {

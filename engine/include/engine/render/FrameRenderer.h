@@ -273,7 +273,9 @@ private:
     // built for them: directional lights times 100, points times 10, spots.
     static int layoutOf(const LightSet& lights, std::uint32_t mask);
     void useLights(std::uint32_t mask);
-    void drawLabel(const Drawable& d);
+    // A label's letters placed in the world: position, normal, uv.
+    void addLabel(const Drawable& d, std::vector<float>& out) const;
+    void drawLabels(const std::vector<Drawable>& drawables, const LightSet& lights, const CameraView& view);
     void drawSoftDots(World& world, const std::vector<Drawable>& drawables, const CameraView& view);
     // Draws uiVertices_ over a target of that pixel size; the quads of prop
     // pictures (first vertex, texture) from their own textures.
