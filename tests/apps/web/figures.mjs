@@ -2,7 +2,8 @@
 // the time from navigation to the first drawn frame, and the frame rate and
 // drawing time of the menu, a fixture room and each chapter's first view at
 // 1920x1080 under software GL: as the chapter opens, under its page, and once
-// Start is pressed, as it is played (the taps from the wasm RUNNER on CONTENT).
+// Start is pressed, as it is played; and of the busiest rooms, the Lab's
+// entrance and chemical room (the taps from the wasm RUNNER on CONTENT).
 //
 //     node figures.mjs SITE FIXTURE_SITE RUNNER CONTENT [LOADS]
 //
@@ -22,7 +23,7 @@ if (!site || !fixtureSite || !runner || !content) {
   console.error("usage: node figures.mjs SITE FIXTURE_SITE RUNNER CONTENT [LOADS]");
   process.exit(2);
 }
-const opening = fileURLToPath(new URL("opening.run", import.meta.url));
+const script = name => fileURLToPath(new URL(name, import.meta.url));
 const loads = Number(loadsArg || 5);
 const kb = n => (n / 1024).toFixed(0) + " KB";
 
@@ -93,12 +94,15 @@ try {
   // it; then the same view played, the page gone.
   const chapters = ["House", "Lab", "School", "Office", "Warehouse", "Hospital"];
   const views = [["menu", game.url], ["fixture room", rooms.url + "?scene=Rewards"],
-                 ...chapters.flatMap(c => [[c, `${game.url}?scene=${c}`], [`${c} played`, `${game.url}?scene=${c}`, c]])];
-  for (const [what, url, played] of views) {
+                 ...chapters.flatMap(c => [[c, `${game.url}?scene=${c}`],
+                                           [`${c} played`, `${game.url}?scene=${c}`, c, "opening.run"]]),
+                 ["Lab's entrance", `${game.url}?scene=Lab`, "Lab", "lab-entrance.run"],
+                 ["Lab's chemical room", `${game.url}?scene=Lab`, "Lab", "lab-chemical.run"]];
+  for (const [what, url, played, walk] of views) {
     const browser = await openBrowser({ width: 1920, height: 1080, touch: true });
     await openGame(browser.page, url);
     if (played)
-      await playTaps(browser.page, runnerTaps({ runner, content, scene: played, script: opening,
+      await playTaps(browser.page, runnerTaps({ runner, content, scene: played, script: script(walk),
                                                 screen: await pageScreen(browser.page) }));
     await browser.page.waitForTimeout(1000);
     const f = await frameTimes(browser.page, 3000);
