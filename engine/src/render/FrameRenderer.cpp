@@ -985,7 +985,8 @@ void FrameRenderer::texturesSeen(World& world, const CameraView& view, std::map<
     for (const Renderer* r : world.rendering().renderers()) {
         if (r->renderTexture.empty() || !r->enabled || !isOn(*r)) continue;
         const Transform& t = r->transform();
-        const CameraView::Box box = view.boxOf(Matrix4::placement(t.position(), t.rotation(), extentOf(*r, t.lossyScale())), kLow, kHigh);
+        const Matrix4 screen = Matrix4::placement(t.position(), t.rotation(), extentOf(*r, t.lossyScale()));
+        const CameraView::Box box = view.boxOf(screen, kLow, kHigh);
         if (!view.mayShow(box)) continue;
         // A screen across a few pixels needs few texels; a 512 square costs
         // software GL nearly as much as the whole frame.
