@@ -1211,18 +1211,27 @@ void FrameRenderer::drawLabels(const std::vector<Drawable>& drawables, const Lig
     // Labels of one colour under the same lights share a call, their letters
     // placed in the world here: software GL pays for every call, and a room
     // of keypads has a hundred labels.
-    using Looks = std::tuple<std::uint32_t, float, float, float, float>;
-    std::map<Looks, std::pair<std::vector<float>, int>> runs;  // vertices, labels
+    const auto looks = [](const Drawable* d) {
+        const Color c = d->renderer->labelColor;
+        return std::tuple{d->lights, c.r, c.g, c.b, c.a};
+    };
+    std::vector<const Drawable*> labelled;
     for (const Drawable& d : drawables)
-        if (d.part == 0 && !d.renderer->label.empty()) {
-            const Color c = d.renderer->labelColor;
-            auto& [vertices, count] = runs[Looks{d.lights, c.r, c.g, c.b, c.a}];
-            const std::size_t before = vertices.size();
-            addLabel(d, vertices);
-            count += vertices.size() > before ? 1 : 0;
-        }
+        if (d.part == 0 && !d.renderer->label.empty()) labelled.push_back(&d);
+    std::stable_sort(labelled.begin(), labelled.end(), [&](const Drawable* a, const Drawable* b) { return looks(a) < looks(b); });
+    struct Run {
+        const Drawable* first;  // its looks
+        std::size_t from;       // its first vertex
+        int labels;
+    };
+    std::vector<Run> runs;
     labelVertices_.clear();
-    for (const auto& [looks, run] : runs) labelVertices_.insert(labelVertices_.end(), run.first.begin(), run.first.end());
+    for (const Drawable* d : labelled) {
+        if (runs.empty() || looks(runs.back().first) != looks(d)) runs.push_back({d, labelVertices_.size() / 8, 0});
+        const std::size_t before = labelVertices_.size();
+        addLabel(*d, labelVertices_);
+        runs.back().labels += labelVertices_.size() > before ? 1 : 0;
+    }
     if (labelVertices_.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, labelBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(labelVertices_.size() * sizeof(float)), labelVertices_.data(),
@@ -1234,22 +1243,22 @@ void FrameRenderer::drawLabels(const std::vector<Drawable>& drawables, const Lig
     glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
     static const Matrix4 kWorld;
     static constexpr std::array<float, 9> kUnturned{1, 0, 0, 0, 1, 0, 0, 0, 1};
-    GLint first = 0;
-    for (const auto& [looks, run] : runs) {
-        const auto& [mask, r, g, b, a] = looks;
-        const GLsizei vertices = static_cast<GLsizei>(run.first.size() / 8);
-        if (vertices == 0) continue;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const Run& run = runs[i];
+        const std::size_t to = i + 1 < runs.size() ? runs[i + 1].from : labelVertices_.size() / 8;
+        if (to == run.from) continue;
+        const std::uint32_t mask = run.first->lights;
+        const Color c = run.first->renderer->labelColor;
         useSurface(programFor(SurfacePattern::Plain, false, true, layoutOf(lights, mask), Corners::None, true), view);
         useLights(mask);
         const GlProgram& program = *current_;
         glUniformMatrix4fv(program.uniform("uModel"), 1, GL_FALSE, kWorld.m.data());
         glUniformMatrix3fv(program.uniform("uNormalMatrix"), 1, GL_FALSE, kUnturned.data());
-        glUniform4f(program.uniform("uColor"), r, g, b, a);
+        glUniform4f(program.uniform("uColor"), c.r, c.g, c.b, c.a);
         glUniform3f(program.uniform("uEmission"), 0, 0, 0);
-        glDrawArrays(GL_TRIANGLES, first, vertices);
-        first += vertices;
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.from), static_cast<GLsizei>(to - run.from));
         countCall();
-        stats_.labels += run.second;
+        stats_.labels += run.labels;
     }
 }
 
